@@ -1,13 +1,13 @@
 #include "app/App.h"
 
-#include "app/sharedwindow.h"
-#include "dictionary/Maintenance.h"
+#include "common/sharedwindow.h"
+#include "dictionary/MaintenanceWindow.h"
 #include "game/Module1.h"
-#include "game/Window1.h"
+#include "game/GameWindow.h"
 #include "help/AboutBox.h"
-#include "help/Help.h"
-#include "scores/GameScores.h"
-#include "update/selfTest.h"
+#include "help/HelpWindow.h"
+#include "scores/HighScoresWindow.h"
+#include "update/SelfTestWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +51,7 @@ QString App::LongVersion() { return QStringLiteral(TW_LONG_VERSION); }
 void App::Event_Open() { Module1::R = std::make_unique<Random>(); }
 
 QAction *App::menuItem(const QString &name) {
-    Window1 *w = Window1::existing();
+    GameWindow *w = GameWindow::existing();
     if (!w || !w->menuBar())
         return nullptr;
     return w->menuBar()->findChild<QAction *>(name);
@@ -83,7 +83,7 @@ bool App::_SoundSoundOff_Action() {
 bool App::_WordMaintenanceShow_Action() {
     if (intercepted("WordMaintenanceShow"))
         return false;
-    Maintenance *m = Maintenance::instance();
+    MaintenanceWindow *m = MaintenanceWindow::instance();
     m->move(699, 70);
     SharedWindows::showWindow(m);
     return false;
@@ -92,7 +92,7 @@ bool App::_WordMaintenanceShow_Action() {
 bool App::_ScoresShow_Action() {
     if (intercepted("ScoresShow"))
         return false;
-    GameScores *g = GameScores::instance();
+    HighScoresWindow *g = HighScoresWindow::instance();
     g->move(475, 70);
     SharedWindows::showWindow(g);
     return false;
@@ -101,14 +101,14 @@ bool App::_ScoresShow_Action() {
 bool App::_CheckForUpdateCheckNow_Action() {
     if (intercepted("CheckForUpdateCheckNow"))
         return false;
-    SharedWindows::showWindow(selfTest::instance());
+    SharedWindows::showWindow(SelfTestWindow::instance());
     return false;
 }
 
 bool App::_HelpShow_Action() {
     if (intercepted("HelpShow"))
         return false;
-    SharedWindows::showWindow(Help::instance());
+    SharedWindows::showWindow(HelpWindow::instance());
     return false;
 }
 
@@ -122,7 +122,7 @@ bool App::_HelpAbout_Action() {
 bool App::_FilePrintHelp_Action() {
     if (intercepted("FilePrintHelp"))
         return false;
-    Help::instance()->printHelp();
+    HelpWindow::instance()->printHelp();
     return false;
 }
 
@@ -144,7 +144,7 @@ Sound &App::OK3() {
 void App::quitCommand() {
     if (intercepted("FileQuit"))
         return;
-    if (Window1 *w = Window1::existing())
+    if (GameWindow *w = GameWindow::existing())
         w->close();
     else
         quit();

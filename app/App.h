@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sound.h"
+#include "common/sound.h"
 #include "buildinfo.h"
 
 #include <QObject>

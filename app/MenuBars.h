@@ -28,7 +28,7 @@ class QWidget;
 //    setMenuBar(bar);                      // QMainWindow; for a plain QWidget
 //                                          // use layout()->setMenuBar(bar)
 //    connect(bar->findChild<QAction *>("FilePrintHelp"), &QAction::triggered,
-//            this, &Help::printHelp);
+//            this, &HelpWindow::printHelp);
 //  createMenuBar2 leaves FilePrintHelp unconnected for that purpose; Quit and
 //  the Edit items are wired already. While such a window is the active
 //  window, MenuBar1's application-wide shortcuts step back to the main

@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "app/fonts.h"
-#include "game/Window1.h"
+#include "common/fonts.h"
+#include "game/GameWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,7 +19,7 @@ int main(int argc, char *argv[]) {
     QApplication::setWindowIcon(icon);
     Fonts::installSubstitutions();
     App app;
-    Window1::instance();
+    GameWindow::instance();
     app.Event_Open();
     return application.exec();
 }

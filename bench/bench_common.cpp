@@ -1,6 +1,6 @@
 #include "bench_common.h"
 
-#include "app/textfile.h"
+#include "common/textfile.h"
 
 #include <QMap>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 // Run: build/bench/tumblewick_bench [--benchmark_filter=...]
 #include "bench_common.h"
 
-#include "app/storage.h"
-#include "app/textfile.h"
+#include "common/storage.h"
+#include "common/textfile.h"
 #include "dictionary/DefaultList.h"
-#include "dictionary/Maintenance.h"
+#include "dictionary/MaintenanceWindow.h"
 #include "game/Module1.h"
 #include "game/Scrambler.h"
 
@@ -17,9 +17,9 @@
 namespace {
 
 // The dictionary file of the Maintenance window, for a given size.
-Maintenance *maintenanceWith(int words) {
+MaintenanceWindow *maintenanceWith(int words) {
     static int loaded = -1;
-    Maintenance *m = Maintenance::instance();
+    MaintenanceWindow *m = MaintenanceWindow::instance();
     if (loaded != words) {
         Bench::writeWordFile(Storage::filePath(QString::fromLatin1(Storage::DictionaryFile)), words);
         m->getPlistDictionary();
@@ -29,7 +29,7 @@ Maintenance *maintenanceWith(int words) {
 }
 
 void BM_LoadDictionary(benchmark::State &state) {
-    Maintenance *m = maintenanceWith(int(state.range(0)));
+    MaintenanceWindow *m = maintenanceWith(int(state.range(0)));
     for (auto _ : state) {
         // Loading the very file the rows came from is skipped; an empty list
         // makes every round a real load.
@@ -43,7 +43,7 @@ void BM_LoadDictionary(benchmark::State &state) {
 }
 
 void BM_SaveDictionary(benchmark::State &state) {
-    Maintenance *m = maintenanceWith(int(state.range(0)));
+    MaintenanceWindow *m = maintenanceWith(int(state.range(0)));
     for (auto _ : state)
         m->savePlistDictionary();
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -76,7 +76,7 @@ void BM_FloorOfstream(benchmark::State &state) {
 }
 
 void BM_UseDefaultList(benchmark::State &state) {
-    Maintenance *m = maintenanceWith(29394);
+    MaintenanceWindow *m = maintenanceWith(29394);
     for (auto _ : state) {
         m->UseDefaultList_Action();
         benchmark::DoNotOptimize(m->words().count());

@@ -11,7 +11,7 @@
 // theirs.
 #include "bench_common.h"
 
-#include "dictionary/Maintenance.h"
+#include "dictionary/MaintenanceWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,15 +29,15 @@ constexpr int kWords = 1000000;
 struct Fixture {
     QString wordFile = Bench::wordFile(kWords);
     std::vector<std::string> words = Bench::words(kWords); // unsorted
-    Maintenance *window = new Maintenance(); // never closed: nothing is saved
+    MaintenanceWindow *window = new MaintenanceWindow(); // never closed: nothing is saved
 
     Fixture() {
         window->words().replaceAll(words);
         window->show();
         QApplication::processEvents();
-        Maintenance::setOpenFileChooser(
+        MaintenanceWindow::setOpenFileChooser(
             [this](QWidget *, const QString &, const QString &) { return wordFile; });
-        Maintenance::setSaveFileChooser([](QWidget *, const QString &, const QString &) {
+        MaintenanceWindow::setSaveFileChooser([](QWidget *, const QString &, const QString &) {
             return Bench::tempDir() + QStringLiteral("/saved.txt");
         });
     }

@@ -1,6 +1,6 @@
 #include "dictionary/DictionaryFile.h"
 
-#include "app/textfile.h"
+#include "common/textfile.h"
 
 namespace DictionaryFile {
 

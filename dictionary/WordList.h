@@ -1,5 +1,5 @@
 #pragma once
-#include "app/packedlines.h"
+#include "common/packedlines.h"
 
 #include <QAbstractListModel>
 #include <functional>

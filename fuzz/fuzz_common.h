@@ -1,6 +1,6 @@
 #pragma once
 // Turns fuzz input into the lines a store file reader sees.
-#include "app/textfile.h"
+#include "common/textfile.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The preferences reader: any file gives a valid setting, and what is written
 // back reads as the same setting.
-#include "app/Preferences.h"
+#include "game/Preferences.h"
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

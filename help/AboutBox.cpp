@@ -1,8 +1,8 @@
 #include "help/AboutBox.h"
 
 #include "app/App.h"
-#include "app/defaultbutton.h"
-#include "app/fonts.h"
+#include "common/defaultbutton.h"
+#include "common/fonts.h"
 
 #include <QDesktopServices>
 #include <QLabel>

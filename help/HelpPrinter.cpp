@@ -1,6 +1,6 @@
 #include "help/HelpPrinter.h"
 
-#include "app/fonts.h"
+#include "common/fonts.h"
 
 #include <QFont>
 #include <QLocale>

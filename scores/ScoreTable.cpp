@@ -1,6 +1,6 @@
 #include "scores/ScoreTable.h"
 
-#include "app/common.h"
+#include "common/numbers.h"
 
 ScoreTable ScoreTable::firstLaunch() {
     ScoreTable t;

@@ -2,7 +2,7 @@
 // whole. The test runs itself as a writer process that saves a large
 // dictionary over and over, alternating two contents, and kills it at
 // random moments.
-#include "app/textfile.h"
+#include "common/textfile.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

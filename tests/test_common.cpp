@@ -1,5 +1,5 @@
-#include "app/common.h"
-#include "app/textfile.h"
+#include "common/numbers.h"
+#include "common/textfile.h"
 #include "testutil.h"
 
 #include <QDirIterator>

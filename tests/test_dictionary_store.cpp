@@ -1,6 +1,6 @@
 #include "dictionary/DefaultList.h"
-#include "app/common.h"
-#include "dictionary/Maintenance.h"
+#include "common/numbers.h"
+#include "dictionary/MaintenanceWindow.h"
 #include "testutil.h"
 
 #include <QLabel>
@@ -11,7 +11,7 @@ using TestUtil::ConfigDir;
 namespace {
 const QString kDict = QStringLiteral("tumblewickdictionary.txt");
 
-QStringList rowsOf(Maintenance *m) {
+QStringList rowsOf(MaintenanceWindow *m) {
     QStringList out;
     for (int i = 0; i < m->words().count(); ++i)
         out << m->words().wordAt(i);
@@ -19,9 +19,9 @@ QStringList rowsOf(Maintenance *m) {
 }
 
 // Opens the Maintenance window on a dictionary file holding `bytes`.
-Maintenance *openWith(const ConfigDir &dir, const QByteArray &bytes) {
+MaintenanceWindow *openWith(const ConfigDir &dir, const QByteArray &bytes) {
     TestUtil::writeBytes(dir.file(kDict), bytes);
-    return Maintenance::instance();
+    return MaintenanceWindow::instance();
 }
 } // namespace
 
@@ -33,12 +33,12 @@ private slots:
     void firstLaunchWritesTheDefaultList() {
         ConfigDir dir;
         TestUtil::MessageBoxes boxes;
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         QVERIFY(m->isHidden());
         QCOMPARE(m->words().count(), 29394);
         QVERIFY(m->words().rows() == DefaultList::words());
         QCOMPARE(m->NumWords->text(), QStringLiteral("29,394"));
-        QCOMPARE(Module1::NoWords, 29394);
+        QCOMPARE(MaintenanceWindow::instance()->shownCount(), 29394);
 
         QByteArray expected;
         for (const std::string &w : DefaultList::words())
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QByteArray, saved);
         ConfigDir dir;
-        Maintenance *m = openWith(dir, file);
+        MaintenanceWindow *m = openWith(dir, file);
         QCOMPARE(rowsOf(m), rows);
         QCOMPARE(m->NumWords->text(), formatGrouped(rows.size()));
         m->close();
@@ -80,7 +80,7 @@ private slots:
         ConfigDir dir;
         QByteArray bytes("nul\0byte\n\xff\xfe invalid utf-8\ncaf\xc3\xa9\n", 34);
         bytes += QByteArray(5 * 1024 * 1024, 'x') + '\n'; // one very long line
-        Maintenance *m = openWith(dir, bytes);
+        MaintenanceWindow *m = openWith(dir, bytes);
         QCOMPARE(m->words().count(), 4);
         QCOMPARE(m->words().bytesAt(0), std::string("nul\0byte", 8));
         // The view copes with the long row: it shows it cut short.
@@ -92,7 +92,7 @@ private slots:
     void defaultListOnlyWhenFileMissing() {
         ConfigDir dir;
         {
-            Maintenance *m = openWith(dir, "one\n");
+            MaintenanceWindow *m = openWith(dir, "one\n");
             m->UseDefaultList_Action();
             m->UseDefaultList_Action();
             QCOMPARE(m->words().count(), 29394); // not twice as many
@@ -102,15 +102,15 @@ private slots:
         }
         QCOMPARE(TestUtil::readBytes(dir.file(kDict)), QByteArray());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Maintenance::instance()->words().count(), 0);
-        Maintenance::instance()->close();
+        QCOMPARE(MaintenanceWindow::instance()->words().count(), 0);
+        MaintenanceWindow::instance()->close();
         QFile::remove(dir.file(kDict));
-        QCOMPARE(Maintenance::instance()->words().count(), 29394);
+        QCOMPARE(MaintenanceWindow::instance()->words().count(), 29394);
     }
 
     void loadingAgainReplacesTheRows() {
         ConfigDir dir;
-        Maintenance *m = openWith(dir, "one\ntwo\n");
+        MaintenanceWindow *m = openWith(dir, "one\ntwo\n");
         m->getPlistDictionary(); // the same file again: still loaded once
         QCOMPARE(rowsOf(m), (QStringList{"one", "two"}));
         m->words().append(std::string("three"));
@@ -123,10 +123,10 @@ private slots:
 
     void reopenShowsTheSameWords() {
         ConfigDir dir;
-        Maintenance *m = openWith(dir, "pear\napple\nfig\n");
+        MaintenanceWindow *m = openWith(dir, "pear\napple\nfig\n");
         m->words().append(std::string("kiwi"));
         m->close();
-        QCOMPARE(rowsOf(Maintenance::instance()), (QStringList{"pear", "apple", "fig", "kiwi"}));
+        QCOMPARE(rowsOf(MaintenanceWindow::instance()), (QStringList{"pear", "apple", "fig", "kiwi"}));
     }
 
     void unwritableFolderIsReportedOnceAndPlayGoesOn() {
@@ -137,7 +137,7 @@ private slots:
         TestUtil::ConfigAt config(blocker);
         TestUtil::MessageBoxes boxes;
 
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         QCOMPARE(m->words().count(), 29394); // the default list, in memory
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains("tumblewickdictionary.txt"));
@@ -151,7 +151,7 @@ private slots:
         QTemporaryDir tmp;
         const QString folder = tmp.path() + "/not/yet/there";
         TestUtil::ConfigAt config(folder);
-        Maintenance::instance()->close();
+        MaintenanceWindow::instance()->close();
         QVERIFY(QFile::exists(folder + "/tumblewickdictionary.txt"));
     }
 
@@ -160,7 +160,7 @@ private slots:
         TestUtil::MessageBoxes boxes;
         // A folder where the file should be: it exists but cannot be read.
         QVERIFY(QDir().mkpath(dir.file(kDict)));
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         QCOMPARE(m->words().count(), 0);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(kDict));

@@ -3,11 +3,11 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "app/fonts.h"
-#include "dictionary/Maintenance.h"
+#include "common/fonts.h"
+#include "dictionary/MaintenanceWindow.h"
 #include "game/Module1.h"
-#include "game/Window1.h"
-#include "scores/Congratulations.h"
+#include "game/GameWindow.h"
+#include "scores/CongratulationsWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,7 +57,7 @@ class TestGame : public QObject {
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<App> m_app;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
-    Window1 *w = nullptr;
+    GameWindow *w = nullptr;
 
     // Seeds the config folder and opens the main window on it.
     void open(const QByteArray &dictionary, const QByteArray &prefs = "True\n60\n") {
@@ -68,7 +68,7 @@ class TestGame : public QObject {
         for (int i = 0; i < 10; ++i)
             scores += "Nobody\t0\n";
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::ScoresFile), scores));
-        w = Window1::instance();
+        w = GameWindow::instance();
         QVERIFY(w);
     }
 
@@ -179,8 +179,8 @@ private slots:
         QCOMPARE(m_sounds->played,
                  QStringList({"Microwave", "Microwave", "Microwave", "Microwave", "Microwave",
                               "OK3"}));
-        QVERIFY(Congratulations::existing());
-        QVERIFY(Congratulations::existing()->isVisible());
+        QVERIFY(CongratulationsWindow::existing());
+        QVERIFY(CongratulationsWindow::existing()->isVisible());
 
         // The banner hides itself one period later.
         QVERIFY(w->BannerTimer->isActive());
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!NewHighScoreFlag);
         QVERIFY(bannerShows(QStringLiteral("Game Over!")));
         QCOMPARE(m_sounds->played, QStringList(5, QStringLiteral("Microwave")));
-        QVERIFY(!Congratulations::existing());
+        QVERIFY(!CongratulationsWindow::existing());
     }
 
     void soundOffPlaysNothingButCongratulates() {
@@ -220,7 +220,7 @@ private slots:
         runOutTurn();
         QVERIFY(NewHighScoreFlag);
         QVERIFY(m_sounds->played.isEmpty());
-        QVERIFY(Congratulations::existing());
+        QVERIFY(CongratulationsWindow::existing());
     }
 
     // With the real sounds and no audio device to play them, the end of a
@@ -237,7 +237,7 @@ private slots:
         enter(QStringLiteral("cat"));
         runOutTurn();
         checkSituation(GameOver);
-        QVERIFY(Congratulations::existing());
+        QVERIFY(CongratulationsWindow::existing());
     }
 
     void entries_data() {
@@ -403,7 +403,7 @@ private slots:
         // Nothing filed, nothing played.
         QVERIFY(!NewHighScoreFlag);
         QVERIFY(m_sounds->played.isEmpty());
-        QVERIFY(!Congratulations::existing());
+        QVERIFY(!CongratulationsWindow::existing());
     }
 
     void endGameBetweenTurns() {
@@ -439,14 +439,14 @@ private slots:
     void emptyDictionary() {
         TestUtil::MessageBoxes boxes;
         open("");
-        QCOMPARE(Maintenance::instance()->words().count(), 0);
+        QCOMPARE(MaintenanceWindow::instance()->words().count(), 0);
         w->StartGame_Action();
 
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
         QCOMPARE(boxes.seen[0].title, QString());
         QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
-        Maintenance *m = Maintenance::existing();
+        MaintenanceWindow *m = MaintenanceWindow::existing();
         QVERIFY(m && m->isVisible());
         QCOMPARE(m->pos(), QPoint(699, 70));
 
@@ -476,7 +476,7 @@ private slots:
         open("cat\n");
         w->StartGame_Action();
         w->Timer1_Action();
-        Maintenance::instance()->words().clear();
+        MaintenanceWindow::instance()->words().clear();
         w->StartGame_Action();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(!w->Timer1->isActive());
@@ -486,7 +486,7 @@ private slots:
     void dictionaryEmptiedDuringTurn() {
         open("cat\n", "False\n30\n");
         w->StartGame_Action();
-        Maintenance::instance()->words().clear();
+        MaintenanceWindow::instance()->words().clear();
         enter(QStringLiteral("cat"));
         QCOMPARE(TotalPoints, 13);
         QCOMPARE(w->LetterPot->text(), QString());

@@ -1,7 +1,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "help/Help.h"
+#include "help/HelpWindow.h"
 #include "help/HelpPrinter.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ struct PdfPrint {
     QRectF paintRect; // the printable area in points
 
     PdfPrint() {
-        Help::setPrintDialog([this](QPrinter &printer) {
+        HelpWindow::setPrintDialog([this](QPrinter &printer) {
             ++dialogs;
             if (!accept)
                 return false;
@@ -86,7 +86,7 @@ struct PdfPrint {
             return true;
         });
     }
-    ~PdfPrint() { Help::setPrintDialog(nullptr); }
+    ~PdfPrint() { HelpWindow::setPrintDialog(nullptr); }
     bool printed() const { return QFile::exists(path); }
 };
 
@@ -105,7 +105,7 @@ class TestHelp : public QObject {
     // Prints the open Help window's text into `pages`, one text per page,
     // and checks each page's footer: "page N" from 1 up and one time stamp,
     // the one current when printing started.
-    void printAndCheckFooters(PdfPrint &pdf, Help *help, QStringList &pages) {
+    void printAndCheckFooters(PdfPrint &pdf, HelpWindow *help, QStringList &pages) {
         const QString before = HelpPrinter::timeStamp().simplified();
         help->printHelp();
         const QString after = HelpPrinter::timeStamp().simplified();
@@ -129,7 +129,7 @@ private slots:
     void cleanup() { TestUtil::closeAllWindows(); }
 
     void builtInTextHasSevenParagraphs() {
-        const QStringList paras = Help::builtInText().split(QStringLiteral("\n\n"));
+        const QStringList paras = HelpWindow::builtInText().split(QStringLiteral("\n\n"));
         QCOMPARE(paras.size(), 7);
         QCOMPARE(paras[0], QStringLiteral("Tumblewick is essentially a fun way to learn words with a "
                                           "twist - the words come up scrambled."));
@@ -139,17 +139,17 @@ private slots:
         for (const QString &p : paras)
             QVERIFY2(!p.isEmpty() && !p.contains(u'\n') && !p.contains(u'\r'), qPrintable(p));
         // The game paragraph carries about half of the text.
-        QVERIFY(paras[1].size() * 5 > Help::builtInText().size() * 2);
+        QVERIFY(paras[1].size() * 5 > HelpWindow::builtInText().size() * 2);
         QVERIFY(paras[1].contains(QString::fromUtf8("“Start Turn”")));
         for (const char *button : {"\"Start Game\"", "\"Enter\"", "\"End Game\"", "\"Return\"",
                                    "\"Load File\"", "\"Clear Table\"", "\"Sort Table\"",
                                    "\"Use Default List\""})
-            QVERIFY2(Help::builtInText().contains(QString::fromLatin1(button)), button);
+            QVERIFY2(HelpWindow::builtInText().contains(QString::fromLatin1(button)), button);
     }
 
     void window() {
         TestUtil::ConfigDir config;
-        Help *help = Help::instance();
+        HelpWindow *help = HelpWindow::instance();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick Help"));
         QCOMPARE(help->centralWidget()->size(), QSize(400, 396));
@@ -158,14 +158,14 @@ private slots:
         QVERIFY(!help->TextArea1->isReadOnly());
         QVERIFY(help->TextArea1->tabChangesFocus());
         QCOMPARE(help->TextArea1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(help->TextArea1->toPlainText(), Help::builtInText());
-        QCOMPARE(Help::instance(), help);
+        QCOMPARE(help->TextArea1->toPlainText(), HelpWindow::builtInText());
+        QCOMPARE(HelpWindow::instance(), help);
     }
 
     void textThatFitsPrintsOnOnePage() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        Help *help = Help::instance();
+        HelpWindow *help = HelpWindow::instance();
         help->TextArea1->setPlainText(QStringLiteral("A short help text."));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
@@ -179,7 +179,7 @@ private slots:
     void longTextRunsOnFurtherPages() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        Help *help = Help::instance();
+        HelpWindow *help = HelpWindow::instance();
         help->TextArea1->setPlainText(numberedLines(150));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
@@ -196,7 +196,7 @@ private slots:
     void emptiedTextPrintsOnlyTheFooter() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        Help *help = Help::instance();
+        HelpWindow *help = HelpWindow::instance();
         help->TextArea1->clear();
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
@@ -209,7 +209,7 @@ private slots:
     void editedTextPrintsAsEditedAndIsNotKept() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        QPointer<Help> help = Help::instance();
+        QPointer<HelpWindow> help = HelpWindow::instance();
         QTest::keyClicks(help->TextArea1, QStringLiteral("Edited here. "));
         QVERIFY(help->TextArea1->toPlainText().startsWith(QStringLiteral("Edited here. Tumblewick")));
         QStringList pages;
@@ -219,20 +219,20 @@ private slots:
         QVERIFY(!pages.isEmpty());
         QVERIFY(nonEmptyLines(pages[0]).first().startsWith(QStringLiteral("Edited here. Tumblewick")));
         // Printing closed the window; the next one holds the built-in text.
-        QVERIFY(Help::existing() == nullptr);
+        QVERIFY(HelpWindow::existing() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
-        QCOMPARE(Help::instance()->TextArea1->toPlainText(), Help::builtInText());
+        QCOMPARE(HelpWindow::instance()->TextArea1->toPlainText(), HelpWindow::builtInText());
     }
 
     void cancelPrintsNothingAndClosesTheWindow() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.accept = false;
-        Help::instance()->printHelp();
+        HelpWindow::instance()->printHelp();
         QCOMPARE(pdf.dialogs, 1);
         QVERIFY(!pdf.printed());
-        QVERIFY(Help::existing() == nullptr);
+        QVERIFY(HelpWindow::existing() == nullptr);
     }
 
     // Print Help from the main bar with no Help window: the built-in text is
@@ -241,9 +241,9 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         App app;
-        QVERIFY(Help::existing() == nullptr);
+        QVERIFY(HelpWindow::existing() == nullptr);
         app._FilePrintHelp_Action();
-        QVERIFY(Help::existing() == nullptr);
+        QVERIFY(HelpWindow::existing() == nullptr);
         const QStringList pages = pageTexts(pdf.path);
         QVERIFY(!pages.isEmpty());
         QStringList words;
@@ -252,7 +252,7 @@ private slots:
             lines.removeLast(); // the footer
             words += lines.join(u' ').split(u' ');
         }
-        QCOMPARE(words.join(u' '), Help::builtInText().simplified());
+        QCOMPARE(words.join(u' '), HelpWindow::builtInText().simplified());
     }
 
     // The Help window's own Print Help item prints once, through the
@@ -261,14 +261,14 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         App app;
-        QPointer<Help> help = Help::instance();
+        QPointer<HelpWindow> help = HelpWindow::instance();
         QAction *print = help->menuBar()->findChild<QAction *>(QStringLiteral("FilePrintHelp"));
         QVERIFY(print);
         QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         print->trigger();
         QCOMPARE(pdf.dialogs, 1);
         QVERIFY(pdf.printed());
-        QVERIFY(Help::existing() == nullptr);
+        QVERIFY(HelpWindow::existing() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
     }
@@ -289,10 +289,10 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.paper = QPageSize(QPageSize::PageSizeId(paper));
-        Help *help = Help::instance();
+        HelpWindow *help = HelpWindow::instance();
         // Long paragraphs, and a word too long for a line, which is broken.
-        help->TextArea1->setPlainText(QString(300, u'W') + u'\n' + Help::builtInText() + u'\n' +
-                                      numberedLines(60) + u'\n' + Help::builtInText());
+        help->TextArea1->setPlainText(QString(300, u'W') + u'\n' + HelpWindow::builtInText() + u'\n' +
+                                      numberedLines(60) + u'\n' + HelpWindow::builtInText());
         help->printHelp();
         const QList<QList<Word>> pages = pageWords(pdf.path);
         QVERIFY(pages.size() >= 2);

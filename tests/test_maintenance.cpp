@@ -2,10 +2,10 @@
 // counter, the default button, and loading and saving word files.
 #include "testutil.h"
 
-#include "app/textfile.h"
+#include "common/textfile.h"
 #include "dictionary/DefaultList.h"
-#include "dictionary/FileTypes1.h"
-#include "dictionary/Maintenance.h"
+#include "dictionary/FileTypes.h"
+#include "dictionary/MaintenanceWindow.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -16,9 +16,9 @@
 using TestUtil::readBytes;
 using TestUtil::writeBytes;
 
-static std::vector<std::string> rowsOf(Maintenance *m) { return m->words().rows(); }
+static std::vector<std::string> rowsOf(MaintenanceWindow *m) { return m->words().rows(); }
 
-static QStringList wordsOf(Maintenance *m) {
+static QStringList wordsOf(MaintenanceWindow *m) {
     QStringList out;
     for (int i = 0; i < m->words().count(); ++i)
         out << m->words().wordAt(i);
@@ -39,13 +39,13 @@ struct Dialogs {
     QString openTitle, openFolder, saveTitle = QStringLiteral("(not shown)"), saveFolder;
 
     Dialogs() {
-        Maintenance::setOpenFileChooser([this](QWidget *, const QString &title, const QString &folder) {
+        MaintenanceWindow::setOpenFileChooser([this](QWidget *, const QString &title, const QString &folder) {
             ++opened;
             openTitle = title;
             openFolder = folder;
             return openAnswer;
         });
-        Maintenance::setSaveFileChooser([this](QWidget *, const QString &title, const QString &folder) {
+        MaintenanceWindow::setSaveFileChooser([this](QWidget *, const QString &title, const QString &folder) {
             ++saved;
             saveTitle = title;
             saveFolder = folder;
@@ -53,8 +53,8 @@ struct Dialogs {
         });
     }
     ~Dialogs() {
-        Maintenance::setOpenFileChooser(nullptr);
-        Maintenance::setSaveFileChooser(nullptr);
+        MaintenanceWindow::setOpenFileChooser(nullptr);
+        MaintenanceWindow::setSaveFileChooser(nullptr);
     }
 };
 
@@ -67,8 +67,8 @@ class TestMaintenance : public QObject {
     std::unique_ptr<QTemporaryDir> m_filesDir;
 
     // A window whose dictionary holds exactly `rows`.
-    Maintenance *windowWith(const std::vector<std::string> &rows) {
-        Maintenance *m = Maintenance::instance();
+    MaintenanceWindow *windowWith(const std::vector<std::string> &rows) {
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         m->words().replaceAll(rows);
         return m;
     }
@@ -81,7 +81,6 @@ private slots:
         m_boxes = std::make_unique<TestUtil::MessageBoxes>();
         m_dialogs = std::make_unique<Dialogs>();
         m_filesDir = std::make_unique<QTemporaryDir>();
-        Module1::NoWords = 0;
     }
     void cleanup() {
         TestUtil::closeAllWindows();
@@ -114,7 +113,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, geometry);
         QFETCH(bool, bold);
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         QCOMPARE(m->windowTitle(), QStringLiteral("Maintenance"));
         QCOMPARE(m->size(), QSize(300, 471));
         QCOMPARE(m->minimumSize(), m->maximumSize());
@@ -137,7 +136,7 @@ private slots:
     }
 
     void tabOrderIsCreationOrder() {
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         const QList<QWidget *> expected = {m->Wordwell,  m->DeleteWord, m->AddWord,
                                            m->NewWord,   m->AddFile,    m->SaveFile,
                                            m->ClearTable, m->SortTable, m->UseDefaultList};
@@ -147,15 +146,16 @@ private slots:
                 chain << w;
         }
         QCOMPARE(chain, expected);
-        QCOMPARE(FileTypes1::Text.name, "text");
-        QCOMPARE(FileTypes1::Text.extensions, "txt");
-        QCOMPARE(FileTypes1::Text.macType, "TEXT");
-        QCOMPARE(FileTypes1::Text.macCreator, "????");
+        QCOMPARE(FileTypes::Text.name, "text");
+        QCOMPARE(FileTypes::Text.extensions, "txt");
+        QCOMPARE(FileTypes::Text.macType, "TEXT");
+        QCOMPARE(FileTypes::Text.macCreator, "????");
     }
 
-    // What the counter shows, and what NoWords holds, after each operation.
+    // What the counter shows, and the size it last counted, after each operation.
     // The list starts with 1,234 words, four of them with an apostrophe;
-    // NoWords starts at 7 and the counter at "x", so "unchanged" shows.
+    // the counter starts at "x", so "unchanged" shows; a count of -1 means the
+    // size last counted is the one from before the operation.
     void counterRendering_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("rows");
@@ -163,18 +163,18 @@ private slots:
         QTest::addColumn<int>("noWords");
         QTest::newRow("window opening") << "open" << 1234 << "1,234" << 1234;
         QTest::newRow("add word") << "add" << 1235 << "1,235" << 1235;
-        QTest::newRow("add word, empty field") << "add empty" << 1234 << "x" << 7;
+        QTest::newRow("add word, empty field") << "add empty" << 1234 << "x" << -1;
         QTest::newRow("delete selected") << "delete" << 1233 << "1,233" << 1233;
-        QTest::newRow("delete, no selection") << "delete none" << 1234 << "x" << 7;
+        QTest::newRow("delete, no selection") << "delete none" << 1234 << "x" << -1;
         QTest::newRow("load file") << "load" << 1001 << "1,001" << 1001;
         QTest::newRow("load file cancelled") << "load cancel" << 1234 << "1,234" << 1234;
         QTest::newRow("load unreadable file") << "load missing" << 1234 << "1,234" << 1234;
-        QTest::newRow("clear confirmed") << "clear ok" << 0 << "0" << 7;
-        QTest::newRow("clear cancelled") << "clear cancel" << 1234 << "x" << 7;
-        QTest::newRow("use default list") << "default" << 29394 << "29394" << 7;
-        QTest::newRow("fixit") << "fixit" << 1230 << "1230" << 7;
-        QTest::newRow("sort") << "sort" << 1234 << "x" << 7;
-        QTest::newRow("save file") << "save" << 1234 << "x" << 7;
+        QTest::newRow("clear confirmed") << "clear ok" << 0 << "0" << -1;
+        QTest::newRow("clear cancelled") << "clear cancel" << 1234 << "x" << -1;
+        QTest::newRow("use default list") << "default" << 29394 << "29394" << -1;
+        QTest::newRow("fixit") << "fixit" << 1230 << "1230" << -1;
+        QTest::newRow("sort") << "sort" << 1234 << "x" << -1;
+        QTest::newRow("save file") << "save" << 1234 << "x" << -1;
     }
     void counterRendering() {
         QFETCH(QString, operation);
@@ -192,9 +192,9 @@ private slots:
             thousand.push_back("file" + std::to_string(i));
         QVERIFY(TextFile::writeLines(filePath("thousand.txt"), thousand));
 
-        Maintenance *m = windowWith(start);
-        Module1::NoWords = 7;
+        MaintenanceWindow *m = windowWith(start);
         m->NumWords->setText(QStringLiteral("x"));
+        const qint64 countedBefore = m->shownCount();
 
         if (operation == "open") {
             QVERIFY(TextFile::writeLines(m_config->file("tumblewickdictionary.txt"), start));
@@ -236,11 +236,11 @@ private slots:
         }
         QCOMPARE(m->words().count(), rows);
         QCOMPARE(m->NumWords->text(), counter);
-        QCOMPARE(Module1::NoWords, noWords);
+        QCOMPARE(m->shownCount(), noWords < 0 ? countedBefore : qint64(noWords));
     }
 
     void addWordKeepsTextExactly() {
-        Maintenance *m = windowWith({"cat", "dog"});
+        MaintenanceWindow *m = windowWith({"cat", "dog"});
         m->NewWord->setText(QStringLiteral("  Hello World "));
         m->AddWord_Action();
         m->NewWord->setText(QStringLiteral("cat"));
@@ -264,7 +264,7 @@ private slots:
     void addWordSplitsPastedLines() {
         QFETCH(QString, typed);
         QFETCH(QStringList, added);
-        Maintenance *m = windowWith({"first"});
+        MaintenanceWindow *m = windowWith({"first"});
         m->NewWord->setText(typed);
         m->AddWord_Action();
         QCOMPARE(wordsOf(m), QStringList{"first"} + added);
@@ -276,7 +276,7 @@ private slots:
     // Clicking a word makes Delete the default button, typing makes Add the
     // default; Return presses it from the list and from the field.
     void defaultButtonFollowsClickAndTyping() {
-        Maintenance *m = windowWith({"apple", "banana", "cherry"});
+        MaintenanceWindow *m = windowWith({"apple", "banana", "cherry"});
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m));
 
@@ -320,7 +320,7 @@ private slots:
     void clearTableAsksFirst() {
         QFETCH(int, answer);
         QFETCH(int, rowsAfter);
-        Maintenance *m = windowWith({"a", "b", "c"});
+        MaintenanceWindow *m = windowWith({"a", "b", "c"});
         m_boxes->answer = QMessageBox::StandardButton(answer);
         m->ClearTable_Action();
         QCOMPARE(m_boxes->seen.size(), 1);
@@ -349,7 +349,7 @@ private slots:
     void fixitRemovesApostropheWords() {
         QFETCH(QStringList, words);
         QFETCH(QStringList, kept);
-        Maintenance *m = windowWith(bytesList(words));
+        MaintenanceWindow *m = windowWith(bytesList(words));
         m->PushButton1_Action();
         QCOMPARE(wordsOf(m), kept);
         QCOMPARE(m->NumWords->text(), QString::number(kept.size()));
@@ -367,7 +367,7 @@ private slots:
     void sortTable() {
         QFETCH(QStringList, words);
         QFETCH(QStringList, sorted);
-        Maintenance *m = windowWith(bytesList(words));
+        MaintenanceWindow *m = windowWith(bytesList(words));
         m->SortTable_Action();
         QCOMPARE(wordsOf(m), sorted);
     }
@@ -375,7 +375,7 @@ private slots:
     // After a sort the selection is still on the word the user picked, so
     // Return never deletes a word that merely moved under the selection.
     void sortKeepsSelectionOnItsWord() {
-        Maintenance *m = windowWith({"pear", "apple", "fig"});
+        MaintenanceWindow *m = windowWith({"pear", "apple", "fig"});
         m->Wordwell->setCurrentIndex(m->words().index(0, 0)); // pear
         m->Wordwell_CellClick(0, 0, 0, 0);
         m->SortTable_Action();
@@ -384,7 +384,7 @@ private slots:
     }
 
     void useDefaultListTwice() {
-        Maintenance *m = windowWith({"x"});
+        MaintenanceWindow *m = windowWith({"x"});
         m->UseDefaultList_Action();
         m->UseDefaultList_Action();
         QCOMPARE(m->words().count(), 29394);
@@ -398,7 +398,7 @@ private slots:
     // ---- Load File and Save File, with real files ----
 
     void loadFileReplacesTheDictionary() {
-        Maintenance *m = windowWith(bytesList({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+        MaintenanceWindow *m = windowWith(bytesList({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
         const QString dictionaryFile = m_config->file("tumblewickdictionary.txt");
         const QByteArray storedBefore = readBytes(dictionaryFile);
         QVERIFY(writeBytes(filePath("three.txt"), "  Pear \nApple\nfig\n"));
@@ -406,7 +406,7 @@ private slots:
         m->AddFile_Action();
         QCOMPARE(m_dialogs->opened, 1);
         QCOMPARE(m_dialogs->openTitle, QStringLiteral("Select a Text file"));
-        QCOMPARE(m_dialogs->openFolder, Maintenance::dialogStartFolder());
+        QCOMPARE(m_dialogs->openFolder, MaintenanceWindow::dialogStartFolder());
         QCOMPARE(wordsOf(m), QStringList({"  Pear ", "Apple", "fig"}));
         QVERIFY(m_boxes->seen.isEmpty());
         // The dictionary file changes only when the window closes.
@@ -431,7 +431,7 @@ private slots:
     void loadFileLineEnds() {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, words);
-        Maintenance *m = windowWith({"old"});
+        MaintenanceWindow *m = windowWith({"old"});
         QVERIFY(writeBytes(filePath("words.txt"), content));
         m_dialogs->openAnswer = filePath("words.txt");
         m->AddFile_Action();
@@ -443,7 +443,7 @@ private slots:
         const QByteArray content = QByteArray("caf\xc3\xa9\nna\xc3\xafve\nZ\xc3\xbcrich\n\xe6\x97\xa5\xe6\x9c\xac\n"
                                               "e\xcc\x81t\xc3\xa9\n");
         QVERIFY(writeBytes(filePath("accents.txt"), content));
-        Maintenance *m = windowWith({});
+        MaintenanceWindow *m = windowWith({});
         m_dialogs->openAnswer = filePath("accents.txt");
         m->AddFile_Action();
         QCOMPARE(m->words().count(), 5);
@@ -455,12 +455,12 @@ private slots:
 
     void saveThenLoadGivesTheSameRows() {
         const std::vector<std::string> rows = {"zeta", " alpha", "Beta ", "zeta", "\xc3\xa9t\xc3\xa9"};
-        Maintenance *m = windowWith(rows);
+        MaintenanceWindow *m = windowWith(rows);
         m_dialogs->saveAnswer = filePath("saved.txt");
         m->SaveFile_Action();
         QCOMPARE(m_dialogs->saved, 1);
         QVERIFY(m_dialogs->saveTitle.isEmpty());
-        QCOMPARE(m_dialogs->saveFolder, Maintenance::dialogStartFolder());
+        QCOMPARE(m_dialogs->saveFolder, MaintenanceWindow::dialogStartFolder());
         QCOMPARE(readBytes(filePath("saved.txt")),
                  QByteArray("zeta\n alpha\nBeta \nzeta\n\xc3\xa9t\xc3\xa9\n"));
         m->ClearTable_Action();
@@ -471,14 +471,14 @@ private slots:
 
     void saveReplacesAnExistingFile() {
         QVERIFY(writeBytes(filePath("saved.txt"), "old\ncontent\nlonger than the new one\n"));
-        Maintenance *m = windowWith({"new"});
+        MaintenanceWindow *m = windowWith({"new"});
         m_dialogs->saveAnswer = filePath("saved.txt");
         m->SaveFile_Action();
         QCOMPARE(readBytes(filePath("saved.txt")), QByteArray("new\n"));
     }
 
     void emptyDictionarySavesAnEmptyFile() {
-        Maintenance *m = windowWith({});
+        MaintenanceWindow *m = windowWith({});
         m_dialogs->saveAnswer = filePath("empty.txt");
         m->SaveFile_Action();
         QCOMPARE(m_dialogs->saved, 1);
@@ -487,7 +487,7 @@ private slots:
     }
 
     void cancelChangesNothing() {
-        Maintenance *m = windowWith({"keep", "these"});
+        MaintenanceWindow *m = windowWith({"keep", "these"});
         m->AddFile_Action();
         QCOMPARE(m_dialogs->opened, 1);
         QCOMPARE(wordsOf(m), QStringList({"keep", "these"}));
@@ -507,7 +507,7 @@ private slots:
     void unreadableFileKeepsTheDictionary() {
         QFETCH(QString, name);
         QVERIFY(QDir(filesPath()).mkdir("folder"));
-        Maintenance *m = windowWith({"keep", "these"});
+        MaintenanceWindow *m = windowWith({"keep", "these"});
         m_dialogs->openAnswer = filePath(name);
         m->AddFile_Action();
         QCOMPARE(wordsOf(m), QStringList({"keep", "these"}));
@@ -524,7 +524,7 @@ private slots:
     void saveFailureIsReported() {
         QFETCH(QString, name);
         QVERIFY(QDir(filesPath()).mkdir("folder"));
-        Maintenance *m = windowWith({"keep"});
+        MaintenanceWindow *m = windowWith({"keep"});
         m_dialogs->saveAnswer = filePath(name);
         m->SaveFile_Action();
         QCOMPARE(m_boxes->seen.size(), 1);

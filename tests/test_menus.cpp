@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "app/MenuBars.h"
-#include "dictionary/Maintenance.h"
-#include "game/Window1.h"
-#include "help/Help.h"
-#include "scores/GameScores.h"
+#include "dictionary/MaintenanceWindow.h"
+#include "game/GameWindow.h"
+#include "help/HelpWindow.h"
+#include "scores/HighScoresWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,8 +93,8 @@ class TestMenus : public QObject {
     QStringList m_commands;
     bool m_intercept = true;
 
-    Window1 *mainWindow() {
-        Window1 *w = Window1::instance();
+    GameWindow *mainWindow() {
+        GameWindow *w = GameWindow::instance();
         w->show();
         return w;
     }
@@ -180,7 +180,7 @@ private slots:
         QAction *action = mainItem(item);
         QVERIFY(action);
         QWidget *window = front == "Window1" ? static_cast<QWidget *>(mainWindow())
-                                             : static_cast<QWidget *>(Maintenance::instance());
+                                             : static_cast<QWidget *>(MaintenanceWindow::instance());
         activate(window);
         QVERIFY(action->isEnabled());
         action->trigger();
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(m_commands, QStringList{"FileQuit"});
 
         m_commands.clear();
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         activate(m);
         QTest::keyClick(m, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_commands, QStringList{"FilePrintHelp"});
@@ -226,14 +226,14 @@ private slots:
     void printHelpInFrontOfTheHelpWindow() {
         mainWindow();
         int dialogs = 0;
-        Help::setPrintDialog([&dialogs](QPrinter &) {
+        HelpWindow::setPrintDialog([&dialogs](QPrinter &) {
             ++dialogs;
             return false;
         });
-        Help *help = Help::instance();
+        HelpWindow *help = HelpWindow::instance();
         activate(help);
         QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
-        Help::setPrintDialog(nullptr);
+        HelpWindow::setPrintDialog(nullptr);
         QCOMPARE(dialogs, 1);
         QVERIFY(m_commands.isEmpty());
     }
@@ -253,7 +253,7 @@ private slots:
     void showMaintenanceAndScoresPlaceTheirWindows() {
         m_intercept = false;
         mainItem("WordMaintenanceShow")->trigger();
-        Maintenance *m = Maintenance::existing();
+        MaintenanceWindow *m = MaintenanceWindow::existing();
         QVERIFY(m && m->isVisible());
         QCOMPARE(m->pos(), QPoint(699, 70));
         m->move(10, 300);
@@ -264,13 +264,13 @@ private slots:
         m->words().replaceAll({"only", "these"});
         m->close();
         mainItem("WordMaintenanceShow")->trigger();
-        Maintenance *again = Maintenance::existing();
+        MaintenanceWindow *again = MaintenanceWindow::existing();
         QVERIFY(again && again != m && again->isVisible());
         QCOMPARE(again->words().rows(), std::vector<std::string>({"only", "these"}));
         QCOMPARE(again->pos(), QPoint(699, 70));
 
         mainItem("ScoresShow")->trigger();
-        GameScores *g = GameScores::existing();
+        HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isVisible());
         QCOMPARE(g->pos(), QPoint(475, 70));
     }
@@ -345,7 +345,7 @@ private slots:
     }
 
     void mainBarEditItemsActOnTheGameWindow() {
-        Window1 *main = mainWindow();
+        GameWindow *main = mainWindow();
         activate(main);
         QAction *copy = mainItem("EditCopy");
         QAction *selectAll = mainItem("EditSelectAll");
@@ -367,11 +367,11 @@ private slots:
     void quitClosesTheMainWindow() {
         m_intercept = false;
         mainWindow();
-        Maintenance *m = Maintenance::instance();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
         m->words().replaceAll({"saved", "at", "quit"});
         mainItem("FileQuit")->trigger();
-        QVERIFY(!Window1::existing());
-        QVERIFY(!Maintenance::existing());
+        QVERIFY(!GameWindow::existing());
+        QVERIFY(!MaintenanceWindow::existing());
         QCOMPARE(TestUtil::readBytes(m_config->file(QStringLiteral("tumblewickdictionary.txt"))),
                  QByteArray("saved\nat\nquit\n"));
     }

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "game/Module1.h"
-#include "game/Window1.h"
+#include "game/GameWindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -18,15 +18,15 @@ class TestPreferences : public QObject {
 
     QString prefsPath() const { return m_config->file(Storage::PreferencesFile); }
 
-    Window1 *open() {
+    GameWindow *open() {
         Module1::reset();
         // A small dictionary keeps the start-up quick.
         TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), "cat\n");
-        return Window1::instance();
+        return GameWindow::instance();
     }
 
     // The selected turn length as the caption of its button, "" for none.
-    static QString selectedLength(Window1 *w) {
+    static QString selectedLength(GameWindow *w) {
         QAbstractButton *b = w->TurnLengths->checkedButton();
         return b ? b->text() : QString();
     }
@@ -89,7 +89,7 @@ private slots:
 
         if (exists)
             QVERIFY(TestUtil::writeBytes(prefsPath(), content));
-        Window1 *w = open();
+        GameWindow *w = open();
         checkSound(sound);
         QCOMPARE(selectedLength(w), length);
         QVERIFY(QFile::exists(prefsPath()));
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QByteArray, written);
 
         QVERIFY(TestUtil::writeBytes(prefsPath(), content));
-        Window1 *w = open();
+        GameWindow *w = open();
         if (soundOn)
             App::instance()->_SoundSoundOn_Action();
         else
@@ -136,14 +136,14 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(TestUtil::readBytes(prefsPath()), written);
 
-        Window1 *again = open();
+        GameWindow *again = open();
         checkSound(soundOn);
         QCOMPARE(selectedLength(again), choose.isEmpty() ? before : choose);
     }
 
     void fileDeletedWhileRunningIsWrittenOnClose() {
         QVERIFY(TestUtil::writeBytes(prefsPath(), "False\n30\n"));
-        Window1 *w = open();
+        GameWindow *w = open();
         QVERIFY(QFile::remove(prefsPath()));
         w->close();
         QCOMPARE(TestUtil::readBytes(prefsPath()), QByteArray("False\n30\n"));
@@ -156,7 +156,7 @@ private slots:
         const QString blocked = m_config->path() + QStringLiteral("/blocked");
         QVERIFY(TestUtil::writeBytes(blocked, "a file where a folder should be"));
         TestUtil::ConfigAt config(blocked);
-        Window1 *w = open();
+        GameWindow *w = open();
         checkSound(true);
         QCOMPARE(selectedLength(w), QStringLiteral("60"));
         w->close();

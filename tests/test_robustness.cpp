@@ -3,10 +3,10 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "dictionary/Maintenance.h"
+#include "dictionary/MaintenanceWindow.h"
 #include "game/Scrambler.h"
-#include "game/Window1.h"
-#include "scores/GameScores.h"
+#include "game/GameWindow.h"
+#include "scores/HighScoresWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 namespace {
 
 // Plays one correct word, the whole countdown of a turn, and quits.
-void playAndQuit(Window1 *w) {
+void playAndQuit(GameWindow *w) {
     w->StartGame_Action();
     QVERIFY(!w->LetterPot->text().isEmpty());
     const QString word = Module1::X;
@@ -28,7 +28,7 @@ void playAndQuit(Window1 *w) {
         w->Timer1_Action();
     QVERIFY(w->StartTurn->isEnabled());
     w->close();
-    QVERIFY(!Maintenance::existing());
+    QVERIFY(!MaintenanceWindow::existing());
 }
 
 QStringList filesNamed(const TestUtil::MessageBoxes &boxes) {
@@ -60,10 +60,10 @@ private slots:
         TestUtil::ConfigAt config(blocker);
         TestUtil::MessageBoxes boxes;
         App app;
-        Window1 *w = Window1::instance();
+        GameWindow *w = GameWindow::instance();
         app.Event_Open();
         // The default list and the default settings, in memory.
-        QCOMPARE(Maintenance::existing()->words().count(), 29394);
+        QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
         QVERIFY(Module1::SoundFlag);
         playAndQuit(w);
         // Each file that could not be written is named once, no more.
@@ -78,7 +78,7 @@ private slots:
         TestUtil::ConfigAt config(folder);
         TestUtil::MessageBoxes boxes;
         App app;
-        playAndQuit(Window1::instance());
+        playAndQuit(GameWindow::instance());
         QVERIFY(boxes.seen.isEmpty());
         for (const char *name : {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
             QVERIFY2(QFile::exists(folder + "/" + name), name);
@@ -93,9 +93,9 @@ private slots:
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), bytes));
         TestUtil::MessageBoxes boxes;
         App app;
-        Window1 *w = Window1::instance();
-        QCOMPARE(Maintenance::existing()->words().count(), 1'000'000);
-        QCOMPARE(Maintenance::existing()->NumWords->text(), QStringLiteral("1,000,000"));
+        GameWindow *w = GameWindow::instance();
+        QCOMPARE(MaintenanceWindow::existing()->words().count(), 1'000'000);
+        QCOMPARE(MaintenanceWindow::existing()->NumWords->text(), QStringLiteral("1,000,000"));
         playAndQuit(w);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), bytes);
         QVERIFY(boxes.seen.isEmpty());
@@ -110,13 +110,13 @@ private slots:
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickscores.txt"), noise));
         TestUtil::MessageBoxes boxes;
         App app;
-        Window1 *w = Window1::instance();
-        QCOMPARE(GameScores::existing()->rowCount(), 10);
+        GameWindow *w = GameWindow::instance();
+        QCOMPARE(HighScoresWindow::existing()->rowCount(), 10);
         // A first qualifying total is filed, and the file becomes ten lines.
         Module1::TotalPoints = 1'000'000;
         w->CheckScore();
         QVERIFY(Module1::NewHighScoreFlag);
-        GameScores::existing()->fileEntry(QStringLiteral("NOISE"), 1'000'000);
+        HighScoresWindow::existing()->fileEntry(QStringLiteral("NOISE"), 1'000'000);
         const QByteArray saved = TestUtil::readBytes(dir.file("tumblewickscores.txt"));
         QCOMPARE(saved.count('\n'), 10);
         QVERIFY(saved.startsWith("NOISE\t1000000\n"));

@@ -3,9 +3,9 @@
 // game through the main window's top-ten test.
 #include "testutil.h"
 
-#include "game/Window1.h"
-#include "scores/Congratulations.h"
-#include "scores/GameScores.h"
+#include "game/GameWindow.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/HighScoresWindow.h"
 #include "scores/ScoreTable.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ QByteArray fileOf(const QString &pairsText) {
     return bytes;
 }
 
-QString rowsOf(const GameScores *g) {
+QString rowsOf(const HighScoresWindow *g) {
     QStringList pairs;
     for (int i = 0; i < g->rowCount(); ++i)
         pairs.append(g->nameAt(i) + u':' + g->scoreAt(i));
@@ -49,14 +49,14 @@ class TestScoresWindows : public QObject {
     QString scoresPath() const { return m_config->file(QStringLiteral("tumblewickscores.txt")); }
 
     // A score file in place, and the High Scores window made anew from it.
-    GameScores *scoresFrom(const QByteArray &bytes) {
-        if (GameScores *g = GameScores::existing()) {
+    HighScoresWindow *scoresFrom(const QByteArray &bytes) {
+        if (HighScoresWindow *g = HighScoresWindow::existing()) {
             g->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         if (!bytes.isNull())
             [&] { QVERIFY(writeBytes(scoresPath(), bytes)); }();
-        return GameScores::instance();
+        return HighScoresWindow::instance();
     }
 
     // Plays the end of a game the way the turn engine does: the top-ten test,
@@ -64,13 +64,17 @@ class TestScoresWindows : public QObject {
     static void endGame(qint32 total) {
         Module1::TotalPoints = total;
         Module1::NewHighScoreFlag = false;
-        Window1::instance()->CheckScore();
+        GameWindow::instance()->CheckScore();
         if (Module1::NewHighScoreFlag)
-            Congratulations::showNewHighScore(Module1::TotalPoints);
+            {
+            CongratulationsWindow::showNewHighScore(Module1::TotalPoints, Module1::Name);
+            QObject::connect(CongratulationsWindow::existing(), &CongratulationsWindow::nameFiled,
+                             [](const QString &name) { Module1::Name = name; });
+        }
     }
 
     // Double-clicks a cell of the list and returns the in-place editor, if any.
-    static QLineEdit *editCell(GameScores *g, int row, int column) {
+    static QLineEdit *editCell(HighScoresWindow *g, int row, int column) {
         QTableView *view = g->HighScores;
         const QRect cell = view->visualRect(g->HighScores->model()->index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
@@ -90,7 +94,7 @@ private slots:
 
     void firstLaunchCreatesTheFile() {
         QVERIFY(!QFile::exists(scoresPath()));
-        GameScores *g = GameScores::instance();
+        HighScoresWindow *g = HighScoresWindow::instance();
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
         QVERIFY(g->isVisible());
         QCOMPARE(rowsOf(g), QStringLiteral(" :0| :0| :0| :0| :0| :0| :0| :0| :0| :0"));
@@ -117,7 +121,7 @@ private slots:
     void readsAnyFileAndSavesItWellFormed() {
         QFETCH(QByteArray, file);
         QFETCH(QString, rows);
-        GameScores *g = scoresFrom(file);
+        HighScoresWindow *g = scoresFrom(file);
         QCOMPARE(rowsOf(g), rows);
         QCOMPARE(g->rowCount(), 10);
         // Loading leaves the file as it is; the next save writes ten lines.
@@ -131,7 +135,7 @@ private slots:
     void unusableFileIsReported() {
         QVERIFY(QDir().mkpath(scoresPath())); // a folder where the file should be
         TestUtil::MessageBoxes boxes;
-        GameScores *g = GameScores::instance();
+        HighScoresWindow *g = HighScoresWindow::instance();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(QStringLiteral("could not read")));
         QCOMPARE(rowsOf(g), QStringLiteral(":|:|:|:|:|:|:|:|:|:"));
@@ -147,14 +151,14 @@ private slots:
         QVERIFY(writeBytes(blocker, "not a folder"));
         TestUtil::ConfigAt config(blocker);
         TestUtil::MessageBoxes boxes;
-        GameScores *g = GameScores::instance();
+        HighScoresWindow *g = HighScoresWindow::instance();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(QStringLiteral("could not save")));
         QCOMPARE(rowsOf(g), QStringLiteral(" :0| :0| :0| :0| :0| :0| :0| :0| :0| :0"));
     }
 
     void highScoresWindowLayout() {
-        GameScores *g = scoresFrom(fileOf(Ranked));
+        HighScoresWindow *g = scoresFrom(fileOf(Ranked));
         QVERIFY(QTest::qWaitForWindowExposed(g));
         QCOMPARE(g->windowTitle(), QStringLiteral("High Scores"));
         QCOMPARE(g->size(), QSize(219, 256));
@@ -193,7 +197,7 @@ private slots:
     }
 
     void congratulationsWindowLayout() {
-        Congratulations *c = Congratulations::instance();
+        CongratulationsWindow *c = CongratulationsWindow::instance();
         QVERIFY(c->isVisible());
         QCOMPARE(c->windowTitle(), QStringLiteral("Congratulations!"));
         QCOMPARE(c->size(), QSize(358, 95));
@@ -227,7 +231,7 @@ private slots:
     void clearAsksFirst() {
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(QByteArray, after);
-        GameScores *g = scoresFrom(fileOf(Ranked));
+        HighScoresWindow *g = scoresFrom(fileOf(Ranked));
         TestUtil::MessageBoxes boxes;
         boxes.answer = answer;
         g->ClearScores->click();
@@ -241,7 +245,7 @@ private slots:
     }
 
     void nameEditedInPlaceIsSavedAtOnce() {
-        GameScores *g = scoresFrom(fileOf(Ranked));
+        HighScoresWindow *g = scoresFrom(fileOf(Ranked));
         SharedWindows::showWindow(g);
         QVERIFY(QTest::qWaitForWindowExposed(g));
 
@@ -260,7 +264,7 @@ private slots:
     }
 
     void pastedTabsAndLineBreaksBecomeSpaces() {
-        GameScores *g = scoresFrom(fileOf(Ranked));
+        HighScoresWindow *g = scoresFrom(fileOf(Ranked));
         SharedWindows::showWindow(g);
         QVERIFY(QTest::qWaitForWindowExposed(g));
         QLineEdit *editor = editCell(g, 0, 0);
@@ -277,7 +281,7 @@ private slots:
     }
 
     void nameFieldTakesTenLettersAndDigits() {
-        Congratulations *c = Congratulations::instance();
+        CongratulationsWindow *c = CongratulationsWindow::instance();
         QTest::keyClicks(c->NameField, QStringLiteral("ab c-d_e.1234567890XYZ"));
         QCOMPARE(c->NameField->text(), QStringLiteral("abcde12345"));
     }
@@ -305,14 +309,14 @@ private slots:
         QFETCH(qint32, total);
         QFETCH(int, rank);
         QVERIFY(writeBytes(scoresPath(), file));
-        Window1::instance();
-        GameScores *g = GameScores::existing();
+        GameWindow::instance();
+        HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && !g->isVisible());
         const QString before = rowsOf(g);
 
         endGame(total);
         QCOMPARE(Module1::NewHighScoreFlag, rank >= 0);
-        Congratulations *c = Congratulations::existing();
+        CongratulationsWindow *c = CongratulationsWindow::existing();
         if (rank < 0) {
             QVERIFY(!c);
             QVERIFY(!g->isVisible());
@@ -335,13 +339,13 @@ private slots:
     }
 
     void wholeQualifyingGame() {
-        Window1 *w = Window1::instance();
-        GameScores *g = GameScores::existing();
+        GameWindow *w = GameWindow::instance();
+        HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && !g->isVisible());
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
 
         endGame(42);
-        Congratulations *c = Congratulations::existing();
+        CongratulationsWindow *c = CongratulationsWindow::existing();
         QVERIFY(c && c->isVisible());
         QCOMPARE(c->NameField->text(), QString());
         QVERIFY(!c->Enter->isDefault());
@@ -355,7 +359,7 @@ private slots:
         QTest::keyClick(c->NameField, Qt::Key_Return);
         QCOMPARE(Module1::Name, QStringLiteral("Zed"));
         QVERIFY(!c->isVisible());
-        QCOMPARE(Congratulations::existing(), c); // hidden, not closed
+        QCOMPARE(CongratulationsWindow::existing(), c); // hidden, not closed
         QVERIFY(g->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), g);
         QCOMPARE(g->nameAt(0), QStringLiteral("Zed"));
@@ -375,23 +379,23 @@ private slots:
     }
 
     void gameOfZeroShowsNothing() {
-        Window1::instance();
-        GameScores::existing()->close();
+        GameWindow::instance();
+        HighScoresWindow::existing()->close();
         endGame(0);
         QVERIFY(!Module1::NewHighScoreFlag);
-        QVERIFY(!GameScores::existing());
-        QVERIFY(!Congratulations::existing());
+        QVERIFY(!HighScoresWindow::existing());
+        QVERIFY(!CongratulationsWindow::existing());
     }
 
     void filesTheTotalOfTheGameThatQualified() {
-        Window1::instance();
+        GameWindow::instance();
         endGame(30);
         // A new game starts while the window waits for a name.
         Module1::TotalPoints = 0;
-        Congratulations *c = Congratulations::existing();
+        CongratulationsWindow *c = CongratulationsWindow::existing();
         QTest::keyClicks(c->NameField, QStringLiteral("Ann"));
         c->Enter->click();
-        QCOMPARE(GameScores::existing()->nameAt(0), QStringLiteral("Ann"));
+        QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Ann"));
         QVERIFY(readBytes(scoresPath()).startsWith("Ann\t30\n \t0\n"));
         // Once filed, the same game is not filed again.
         c->Enter->click();
@@ -399,23 +403,23 @@ private slots:
     }
 
     void emptyNameIsFiled() {
-        Window1::instance();
+        GameWindow::instance();
         endGame(8);
-        Congratulations::existing()->Enter->click();
+        CongratulationsWindow::existing()->Enter->click();
         QVERIFY(readBytes(scoresPath()).startsWith("\t8\n \t0\n"));
     }
 
     void closedHighScoresComesBackOnEnter() {
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
-        Window1::instance();
+        GameWindow::instance();
         endGame(65);
-        GameScores::existing()->close();
+        HighScoresWindow::existing()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!GameScores::existing());
-        Congratulations *c = Congratulations::existing();
+        QVERIFY(!HighScoresWindow::existing());
+        CongratulationsWindow *c = CongratulationsWindow::existing();
         QTest::keyClicks(c->NameField, QStringLiteral("Bo"));
         QTest::keyClick(c->NameField, Qt::Key_Return);
-        GameScores *g = GameScores::existing();
+        HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isVisible());
         QCOMPARE(rowsOf(g), QStringLiteral("A:90|B:80|C:70|Bo:65|D:60|E:50|F:40|G:30|H:20|I:10"));
         QCOMPARE(readBytes(scoresPath()), fileOf(rowsOf(g)));
@@ -423,21 +427,21 @@ private slots:
 
     void closingCongratulationsFilesNothing() {
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
-        Window1::instance();
+        GameWindow::instance();
         Module1::Name = QStringLiteral("Kim");
         endGame(99);
-        Congratulations *c = Congratulations::existing();
+        CongratulationsWindow *c = CongratulationsWindow::existing();
         QCOMPARE(c->NameField->text(), QStringLiteral("Kim"));
         QTest::keyClicks(c->NameField, QStringLiteral("X"));
         c->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(scoresPath()), fileOf(Ranked));
-        QCOMPARE(rowsOf(GameScores::existing()), Ranked);
+        QCOMPARE(rowsOf(HighScoresWindow::existing()), Ranked);
         QCOMPARE(Module1::Name, QStringLiteral("Kim"));
         // The next qualifying game makes the window anew from Name.
         endGame(99);
-        QVERIFY(Congratulations::existing() && Congratulations::existing() != c);
-        QCOMPARE(Congratulations::existing()->NameField->text(), QStringLiteral("Kim"));
+        QVERIFY(CongratulationsWindow::existing() && CongratulationsWindow::existing() != c);
+        QCOMPARE(CongratulationsWindow::existing()->NameField->text(), QStringLiteral("Kim"));
     }
 };
 

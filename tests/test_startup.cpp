@@ -1,7 +1,7 @@
 #include "app/App.h"
-#include "dictionary/Maintenance.h"
-#include "game/Window1.h"
-#include "scores/GameScores.h"
+#include "dictionary/MaintenanceWindow.h"
+#include "game/GameWindow.h"
+#include "scores/HighScoresWindow.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -21,17 +21,17 @@ private slots:
     void onlyTheMainWindowIsVisible() {
         TestUtil::ConfigDir dir;
         App app;
-        Window1 *w = Window1::instance();
+        GameWindow *w = GameWindow::instance();
         app.Event_Open();
         QVERIFY(Module1::R);
         QCOMPARE(w->windowTitle(), QStringLiteral("Tumblewick"));
         QVERIFY(w->isVisible());
 
-        Maintenance *m = Maintenance::existing();
+        MaintenanceWindow *m = MaintenanceWindow::existing();
         QVERIFY(m && m->isHidden());
         QCOMPARE(m->pos(), QPoint(699, 70));
         QCOMPARE(m->words().count(), 29394); // loaded once, not twice
-        GameScores *g = GameScores::existing();
+        HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isHidden());
         QCOMPARE(g->pos(), QPoint(475, 70));
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -43,18 +43,18 @@ private slots:
     void closingTheMainWindowSavesTheHiddenDictionary() {
         TestUtil::ConfigDir dir;
         App app;
-        Window1 *w = Window1::instance();
-        Maintenance::existing()->words().clear();
-        Maintenance::existing()->words().append(std::string("solo"));
+        GameWindow *w = GameWindow::instance();
+        MaintenanceWindow::existing()->words().clear();
+        MaintenanceWindow::existing()->words().append(std::string("solo"));
         w->close();
-        QVERIFY(!Maintenance::existing());
+        QVERIFY(!MaintenanceWindow::existing());
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), QByteArray("solo\n"));
     }
 
     void soundCommandsKeepOneCheckMark() {
         TestUtil::ConfigDir dir;
         App app;
-        Window1::instance();
+        GameWindow::instance();
         QAction *on = App::menuItem("SoundSoundOn");
         QAction *off = App::menuItem("SoundSoundOff");
         QVERIFY(on && off);

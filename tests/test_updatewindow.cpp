@@ -2,8 +2,8 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "update/selfTest.h"
-#include "update/updateWindow.h"
+#include "update/SelfTestWindow.h"
+#include "update/UpdateWindow.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -108,17 +108,17 @@ class TestUpdateWindow : public QObject {
 
     // Presses "Check for Updates" in a new Self Test window; returns the
     // update window it opened.
-    updateWindow *startCheck() {
-        selfTest *s = selfTest::instance();
+    UpdateWindow *startCheck() {
+        SelfTestWindow *s = SelfTestWindow::instance();
         s->PushButton1->click();
-        return updateWindow::existing();
+        return UpdateWindow::existing();
     }
 
 private slots:
     void init() {
         config = std::make_unique<TestUtil::ConfigDir>();
         server = std::make_unique<FeedServer>();
-        updateWindow::setFeedUrl(server->url());
+        UpdateWindow::setFeedUrl(server->url());
         urls.opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
@@ -127,14 +127,14 @@ private slots:
         TestUtil::closeAllWindows();
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        updateWindow::setFeedUrl(QUrl());
+        UpdateWindow::setFeedUrl(QUrl());
         server.reset();
         config.reset();
     }
 
     void feedAddressIsOnAReservedHost() {
-        updateWindow::setFeedUrl(QUrl());
-        const QUrl url = updateWindow::feedUrl();
+        UpdateWindow::setFeedUrl(QUrl());
+        const QUrl url = UpdateWindow::feedUrl();
         QCOMPARE(url.path(), QStringLiteral("/Updates/tumblewick.xml"));
         QCOMPARE(url.scheme(), QStringLiteral("http"));
         QVERIFY2(url.host().endsWith(QLatin1String(".example")) ||
@@ -150,14 +150,14 @@ private slots:
         QStringList texts;
         MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
             texts.append(box.text());
-            if (updateWindow *w = updateWindow::existing()) {
+            if (UpdateWindow *w = UpdateWindow::existing()) {
                 labelAtBox = w->StaticText1->text();
                 barVisibleAtBox = w->ProgressBar1->isVisible();
             }
             return box.button(QMessageBox::Ok);
         });
 
-        selfTest *s = selfTest::instance();
+        SelfTestWindow *s = SelfTestWindow::instance();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(s->StaticText2->text(), App::LongVersion());
         QCOMPARE(s->PushButton1->text(), QStringLiteral("Check for Updates"));
@@ -165,7 +165,7 @@ private slots:
         // Return presses "Check for Updates".
         QTest::keyClick(s, Qt::Key_Return);
 
-        updateWindow *w = updateWindow::existing();
+        UpdateWindow *w = UpdateWindow::existing();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Update"));
@@ -175,9 +175,9 @@ private slots:
         QCOMPARE(w->ProgressBar1->maximum(), 0);
         QVERIFY(w->PushButton1->isDefault());
         // The self test window is gone once the update window shows.
-        QVERIFY(!selfTest::existing());
+        QVERIFY(!SelfTestWindow::existing());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         MsgBox::setHook(nullptr);
         QCOMPARE(texts, QStringList{QStringLiteral(
                             "You are using the current version. No update is available.")});
@@ -185,16 +185,16 @@ private slots:
         QVERIFY(!barVisibleAtBox);
         QCOMPARE(server->requests.size(), 1);
         QVERIFY(server->requests[0].startsWith("GET /Updates/tumblewick.xml HTTP/1.1\r\n"));
-        QVERIFY(!selfTest::existing());
+        QVERIFY(!SelfTestWindow::existing());
         QVERIFY(urls.opened.isEmpty());
     }
 
     void automaticCheckLeavesOutTheCurrentBox() {
         server->response = FeedServer::http(200, feed(runningVersion()));
         TestUtil::MessageBoxes boxes;
-        QPointer<updateWindow> w = startCheck();
+        QPointer<UpdateWindow> w = startCheck();
         w->automaticCheck = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QVERIFY(boxes.seen.isEmpty());
     }
 
@@ -233,7 +233,7 @@ private slots:
         else
             boxes.answerCaption = QStringLiteral("Go to Website");
 
-        QPointer<updateWindow> w = startCheck();
+        QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, Timeout);
 
@@ -256,15 +256,15 @@ private slots:
 
         QCOMPARE(urls.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
         if (windowStays) {
-            QCOMPARE(updateWindow::existing(), w.data());
+            QCOMPARE(UpdateWindow::existing(), w.data());
             QVERIFY(w->isVisible());
             QVERIFY(!w->ProgressBar1->isVisible());
             QCOMPARE(w->StaticText1->text(), QStringLiteral("Checking for updates..."));
             w->PushButton1->click();
         }
-        QVERIFY(!updateWindow::existing());
+        QVERIFY(!UpdateWindow::existing());
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(!selfTest::existing());
+        QVERIFY(!SelfTestWindow::existing());
     }
 
     void markupInTheFeedIsShownAsText() {
@@ -282,7 +282,7 @@ private slots:
             return box.button(QMessageBox::Cancel);
         });
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         MsgBox::setHook(nullptr);
         QVERIFY(text.startsWith(QStringLiteral("Version 2.0<i>beta</i> is now available. ")));
         QCOMPARE(informative, description);
@@ -292,9 +292,9 @@ private slots:
     void emptyPageClosesSilently() {
         server->response = FeedServer::http(200, QByteArray());
         TestUtil::MessageBoxes boxes;
-        QPointer<updateWindow> w = startCheck();
+        QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QVERIFY(boxes.seen.isEmpty());
         QVERIFY(urls.opened.isEmpty());
     }
@@ -311,7 +311,7 @@ private slots:
         server->response = FeedServer::http(200, body);
         TestUtil::MessageBoxes boxes;
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, NoVersionText);
         QVERIFY(urls.opened.isEmpty());
@@ -332,11 +332,11 @@ private slots:
         server->response = response;
         TestUtil::MessageBoxes boxes;
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(code));
         QVERIFY(urls.opened.isEmpty());
-        QVERIFY(!selfTest::existing());
+        QVERIFY(!SelfTestWindow::existing());
     }
 
     void connectionRefused() {
@@ -347,11 +347,11 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             port = probe.serverPort();
         }
-        updateWindow::setFeedUrl(
+        UpdateWindow::setFeedUrl(
             QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(port)));
         TestUtil::MessageBoxes boxes;
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::ConnectionRefusedError));
     }
@@ -359,7 +359,7 @@ private slots:
     void bodyOverTheCap_data() {
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<bool>("close");
-        const qint64 cap = updateWindow::MaxFeedBytes;
+        const qint64 cap = UpdateWindow::MaxFeedBytes;
         QTest::newRow("streamed without a length")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n") +
                    feed(QStringLiteral("2.0")) + QByteArray(cap, ' ')
@@ -377,7 +377,7 @@ private slots:
         server->closeAfterResponse = close;
         TestUtil::MessageBoxes boxes;
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::UnknownContentError));
         QVERIFY(urls.opened.isEmpty());
@@ -385,12 +385,12 @@ private slots:
 
     void bodyAtTheCapIsRead() {
         QByteArray body = feed(runningVersion());
-        body += QByteArray(updateWindow::MaxFeedBytes - body.size(), '\n');
-        QCOMPARE(body.size(), updateWindow::MaxFeedBytes);
+        body += QByteArray(UpdateWindow::MaxFeedBytes - body.size(), '\n');
+        QCOMPARE(body.size(), UpdateWindow::MaxFeedBytes);
         server->response = FeedServer::http(200, body);
         TestUtil::MessageBoxes boxes;
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text,
                  QStringLiteral("You are using the current version. No update is available."));
@@ -406,7 +406,7 @@ private slots:
     void cancelEndsTheRequest() {
         QFETCH(QString, how);
         TestUtil::MessageBoxes boxes;
-        QPointer<updateWindow> w = startCheck();
+        QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
         QPointer<QNetworkReply> reply = w->hp->findChild<QNetworkReply *>();
@@ -419,7 +419,7 @@ private slots:
             QTest::keyClick(w, Qt::Key_Return);
         else
             w->close();
-        QVERIFY(!updateWindow::existing());
+        QVERIFY(!UpdateWindow::existing());
         // Closing aborted the request at once, and the server sees the line drop.
         QVERIFY(!reply || reply->error() == QNetworkReply::OperationCanceledError);
         QTRY_COMPARE_WITH_TIMEOUT(server->disconnects, 1, Timeout);
@@ -428,7 +428,7 @@ private slots:
 
     void lateReplyIsDroppedAndANewCheckStartsAfresh() {
         TestUtil::MessageBoxes boxes;
-        QPointer<updateWindow> first = startCheck();
+        QPointer<UpdateWindow> first = startCheck();
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -443,12 +443,12 @@ private slots:
 
         // A second check is a new window with a new request.
         server->response = FeedServer::http(200, feed(runningVersion()));
-        updateWindow *second = startCheck();
+        UpdateWindow *second = startCheck();
         QVERIFY(second);
         QCOMPARE(second->ProgressBar1->maximum(), 0);
         QVERIFY(second->ProgressBar1->isVisible());
         QCOMPARE(second->StaticText1->text(), QStringLiteral("Checking for updates..."));
-        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(server->requests.size(), 2);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text,
@@ -459,10 +459,10 @@ private slots:
         // hp_Error reports any code it is given, a negative one with its sign.
         TestUtil::MessageBoxes boxes;
         server->response.clear();
-        QPointer<updateWindow> w = startCheck();
+        QPointer<UpdateWindow> w = startCheck();
         w->hp_Error(103);
-        QVERIFY(!updateWindow::existing());
-        QPointer<updateWindow> w2 = startCheck();
+        QVERIFY(!UpdateWindow::existing());
+        QPointer<UpdateWindow> w2 = startCheck();
         w2->hp_Error(-1);
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, errorText(103));

@@ -1,10 +1,10 @@
 #pragma once
 // Shared fixtures for the tests: a private config folder per test, message
 // boxes answered without showing, sounds recorded instead of played.
-#include "app/msgbox.h"
-#include "app/sharedwindow.h"
-#include "app/sound.h"
-#include "app/storage.h"
+#include "common/msgbox.h"
+#include "common/sharedwindow.h"
+#include "common/sound.h"
+#include "common/storage.h"
 #include "game/Module1.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "update/UpdateFeed.h"
 
-#include "app/common.h"
+#include "common/numbers.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 #include <QWidget>
 
@@ -11,14 +11,14 @@ class ScoreTable;
 // High Scores: the ten best totals, names edited in place, and Clear Scores.
 // The table lives in this window's list; the score file is rewritten after
 // every change (a name edit, a clear, a new entry).
-class GameScores : public QWidget {
+class HighScoresWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static GameScores *instance() { return Shared<GameScores>::instance(); }
-    static GameScores *existing() { return Shared<GameScores>::existing(); }
+    static HighScoresWindow *instance() { return Shared<HighScoresWindow>::instance(); }
+    static HighScoresWindow *existing() { return Shared<HighScoresWindow>::existing(); }
 
-    GameScores();
+    HighScoresWindow();
     void Event_Open();
 
     QTableView *HighScores = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -10,14 +10,14 @@ class QPrinter;
 // Tumblewick Help: the built-in help text in an editable text area, with the
 // help window's own menu bar. Nothing typed here is kept: a new Help window
 // shows the built-in text again.
-class Help : public QMainWindow {
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static Help *instance() { return Shared<Help>::instance(); }
-    static Help *existing() { return Shared<Help>::existing(); }
+    static HelpWindow *instance() { return Shared<HelpWindow>::instance(); }
+    static HelpWindow *existing() { return Shared<HelpWindow>::existing(); }
 
-    Help();
+    HelpWindow();
     void Event_Open();
 
     QPlainTextEdit *TextArea1 = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -15,12 +15,12 @@ class QPushButton;
 // Update: a modal window that fetches the update feed once, shows an
 // indeterminate bar with a Cancel button while it waits, and then confirms
 // the running version, offers the new one or reports a communication error.
-class updateWindow : public QWidget {
+class UpdateWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static updateWindow *instance() { return Shared<updateWindow>::instance(); }
-    static updateWindow *existing() { return Shared<updateWindow>::existing(); }
+    static UpdateWindow *instance() { return Shared<UpdateWindow>::instance(); }
+    static UpdateWindow *existing() { return Shared<UpdateWindow>::existing(); }
 
     // The feed is read with this cap; a longer body is a communication error.
     static constexpr qint64 MaxFeedBytes = 1024 * 1024;
@@ -30,8 +30,8 @@ public:
     static QUrl feedUrl();
     static void setFeedUrl(const QUrl &url);
 
-    updateWindow();
-    ~updateWindow() override;
+    UpdateWindow();
+    ~UpdateWindow() override;
     void Event_Open();
 
     // Cancel: ends the check at once.

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 #include <QWidget>
 
@@ -7,14 +7,14 @@ class QLabel;
 class QPushButton;
 
 // Self Test: shows the running version and starts the update check.
-class selfTest : public QWidget {
+class SelfTestWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static selfTest *instance() { return Shared<selfTest>::instance(); }
-    static selfTest *existing() { return Shared<selfTest>::existing(); }
+    static SelfTestWindow *instance() { return Shared<SelfTestWindow>::instance(); }
+    static SelfTestWindow *existing() { return Shared<SelfTestWindow>::existing(); }
 
-    selfTest();
+    SelfTestWindow();
     void Event_Open();
 
     void StaticText2_Open();

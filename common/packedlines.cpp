@@ -1,4 +1,4 @@
-#include "app/packedlines.h"
+#include "common/packedlines.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 #include <QMainWindow>
 
@@ -12,14 +12,14 @@ class QRadioButton;
 class QTimer;
 
 // The main game window.
-class Window1 : public QMainWindow {
+class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static Window1 *instance() { return Shared<Window1>::instance(); }
-    static Window1 *existing() { return Shared<Window1>::existing(); }
+    static GameWindow *instance() { return Shared<GameWindow>::instance(); }
+    static GameWindow *existing() { return Shared<GameWindow>::existing(); }
 
-    Window1();
+    GameWindow();
 
     // Controls, named as their objectName.
     QLineEdit *LetterPot = nullptr;

@@ -1,13 +1,13 @@
-#include "update/selfTest.h"
+#include "update/SelfTestWindow.h"
 
 #include "app/App.h"
-#include "app/defaultbutton.h"
-#include "update/updateWindow.h"
+#include "common/defaultbutton.h"
+#include "update/UpdateWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-selfTest::selfTest() : QWidget(nullptr, Qt::Window) {
+SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("selfTest"));
     setWindowTitle(QStringLiteral("Self Test"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,20 +35,20 @@ selfTest::selfTest() : QWidget(nullptr, Qt::Window) {
     PushButton1->setAccessibleName(QStringLiteral("Check for Updates"));
     PushButton1->setAutoDefault(false);
     PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &SelfTestWindow::PushButton1_Action);
 
     DefaultButtonFilter::install(this);
 }
 
-void selfTest::Event_Open() { StaticText2_Open(); }
+void SelfTestWindow::Event_Open() { StaticText2_Open(); }
 
-void selfTest::StaticText2_Open() { StaticText2->setText(App::LongVersion()); }
+void SelfTestWindow::StaticText2_Open() { StaticText2->setText(App::LongVersion()); }
 
-void selfTest::PushButton1_Action() {
+void SelfTestWindow::PushButton1_Action() {
     // Referring to the update window creates it; its Open handler sends the
     // request and closes this window. The update window is modal and runs on
     // without blocking here; this window is closed whatever the outcome.
-    updateWindow::instance();
+    UpdateWindow::instance();
     if (existing() == this)
         close();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 #include <QWidget>
 #include <optional>
@@ -12,19 +12,25 @@ class QPushButton;
 // entered the top ten, and files name and total in the High Scores table.
 // Enter hides the window (it is not closed), so the next qualifying game of
 // the run finds the name typed last still in the field.
-class Congratulations : public QWidget {
+class CongratulationsWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static Congratulations *instance() { return Shared<Congratulations>::instance(); }
-    static Congratulations *existing() { return Shared<Congratulations>::existing(); }
+    static CongratulationsWindow *instance() { return Shared<CongratulationsWindow>::instance(); }
+    static CongratulationsWindow *existing() { return Shared<CongratulationsWindow>::existing(); }
 
-    Congratulations();
+    CongratulationsWindow();
     void Event_Open();
 
     // Shows the window for a game whose total entered the top ten; the total
     // filed by Enter is this one, whatever happens to TotalPoints meanwhile.
-    static void showNewHighScore(qint32 total);
+    static void showNewHighScore(qint32 total, const QString &lastName);
+
+signals:
+    // The name filed with the last entry, for the next qualifying game.
+    void nameFiled(const QString &name);
+
+public:
 
     QLabel *StaticText1 = nullptr;
     QLabel *StaticText2 = nullptr;

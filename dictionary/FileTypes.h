@@ -9,6 +9,6 @@ struct FileType {
     const char *macCreator;
 };
 
-namespace FileTypes1 {
+namespace FileTypes {
 inline constexpr FileType Text{"text", "txt", "TEXT", "????"};
 } // namespace FileTypes1

@@ -1,10 +1,10 @@
-#include "update/updateWindow.h"
+#include "update/UpdateWindow.h"
 
 #include "app/App.h"
-#include "app/defaultbutton.h"
-#include "app/msgbox.h"
+#include "common/defaultbutton.h"
+#include "common/msgbox.h"
 #include "update/UpdateFeed.h"
-#include "update/selfTest.h"
+#include "update/SelfTestWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,14 +23,14 @@ static QUrl &feedUrlOverride() {
     return url;
 }
 
-QUrl updateWindow::feedUrl() {
+QUrl UpdateWindow::feedUrl() {
     const QUrl &url = feedUrlOverride();
     return url.isEmpty() ? QUrl(QStringLiteral(TW_UPDATE_URL)) : url;
 }
 
-void updateWindow::setFeedUrl(const QUrl &url) { feedUrlOverride() = url; }
+void UpdateWindow::setFeedUrl(const QUrl &url) { feedUrlOverride() = url; }
 
-updateWindow::updateWindow() : QWidget(nullptr, Qt::Window) {
+UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("updateWindow"));
     setWindowTitle(QStringLiteral("Update"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,7 +58,7 @@ updateWindow::updateWindow() : QWidget(nullptr, Qt::Window) {
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setAccessibleName(QStringLiteral("Cancel"));
     PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &UpdateWindow::PushButton1_Action);
 
     hp = new QNetworkAccessManager(this);
     hp->setObjectName(QStringLiteral("hp"));
@@ -66,9 +66,9 @@ updateWindow::updateWindow() : QWidget(nullptr, Qt::Window) {
     DefaultButtonFilter::install(this);
 }
 
-updateWindow::~updateWindow() { dropRequest(); }
+UpdateWindow::~UpdateWindow() { dropRequest(); }
 
-void updateWindow::Event_Open() {
+void UpdateWindow::Event_Open() {
     ProgressBar1->setRange(0, 0);
 
     QNetworkReply *reply = hp->get(QNetworkRequest(feedUrl()));
@@ -94,11 +94,11 @@ void updateWindow::Event_Open() {
             hp_Finished();
     });
 
-    if (selfTest *s = selfTest::existing())
+    if (SelfTestWindow *s = SelfTestWindow::existing())
         s->close();
 }
 
-void updateWindow::hp_ReadyRead() {
+void UpdateWindow::hp_ReadyRead() {
     // Never hold more than the cap plus one byte: one byte over is enough to
     // know the feed is too long.
     m_page += m_reply->read(MaxFeedBytes + 1 - m_page.size());
@@ -108,7 +108,7 @@ void updateWindow::hp_ReadyRead() {
     }
 }
 
-void updateWindow::hp_Finished() {
+void UpdateWindow::hp_Finished() {
     hp_ReadyRead();
     QNetworkReply *reply = m_reply;
     if (!reply)
@@ -127,7 +127,7 @@ void updateWindow::hp_Finished() {
         hp_PageReceived(QString::fromUtf8(m_page));
 }
 
-void updateWindow::dropRequest() {
+void UpdateWindow::dropRequest() {
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
@@ -137,9 +137,9 @@ void updateWindow::dropRequest() {
     reply->deleteLater();
 }
 
-void updateWindow::PushButton1_Action() { close(); }
+void UpdateWindow::PushButton1_Action() { close(); }
 
-void updateWindow::hp_PageReceived(const QString &page) {
+void UpdateWindow::hp_PageReceived(const QString &page) {
     const UpdateFeed::Decision d =
         UpdateFeed::decide(page, App::MajorVersion, App::MinorVersion, App::BugVersion);
     if (d.outcome == UpdateFeed::Decision::CloseSilently) {
@@ -147,7 +147,7 @@ void updateWindow::hp_PageReceived(const QString &page) {
         return;
     }
     ProgressBar1->hide();
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     switch (d.outcome) {
     case UpdateFeed::Decision::Current:
         StaticText1->setText(QStringLiteral("This version is current."));
@@ -169,9 +169,9 @@ void updateWindow::hp_PageReceived(const QString &page) {
         close();
 }
 
-void updateWindow::hp_Error(int code) {
+void UpdateWindow::hp_Error(int code) {
     QApplication::beep();
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     MsgBox::show(QStringLiteral("There was a communication error ") +
                  QStringLiteral("with the website. Please try ") +
                  QStringLiteral("again later. (Code: ") + QString::number(code) +
@@ -180,7 +180,7 @@ void updateWindow::hp_Error(int code) {
         close();
 }
 
-void updateWindow::askUpgrade(const QString &version, const QString &description,
+void UpdateWindow::askUpgrade(const QString &version, const QString &description,
                               const QString &downloadAddress, bool free) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
                     UpdateFeed::offerMessage(version, App::ShortVersion(), free),
@@ -194,7 +194,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     box.setDefaultButton(action);
     box.setEscapeButton(cancel);
 
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     QAbstractButton *answer = MsgBox::run(box);
     if (answer == website) {
         // The window stays, with its status text and Cancel, until closed.
@@ -207,14 +207,14 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
         close();
 }
 
-void updateWindow::closeEvent(QCloseEvent *event) {
+void UpdateWindow::closeEvent(QCloseEvent *event) {
     // Closing ends the check at once: the request is aborted and whatever
     // it would still deliver is dropped.
     dropRequest();
     QWidget::closeEvent(event);
 }
 
-void updateWindow::keyPressEvent(QKeyEvent *event) {
+void UpdateWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         PushButton1->click();
         return;

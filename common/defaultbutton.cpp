@@ -1,4 +1,4 @@
-#include "app/defaultbutton.h"
+#include "common/defaultbutton.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/common.h"
+#include "common/numbers.h"
 
 double Val(const QString &text) {
     // Leading white space is skipped, as the classic BASIC Val does.

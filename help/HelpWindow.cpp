@@ -1,7 +1,7 @@
-#include "help/Help.h"
+#include "help/HelpWindow.h"
 
 #include "app/MenuBars.h"
-#include "app/textfile.h"
+#include "common/textfile.h"
 #include "help/HelpPrinter.h"
 
 #include <QAction>
@@ -12,9 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-static Help::PrintDialog s_printDialog;
+static HelpWindow::PrintDialog s_printDialog;
 
-void Help::setPrintDialog(PrintDialog dialog) { s_printDialog = std::move(dialog); }
+void HelpWindow::setPrintDialog(PrintDialog dialog) { s_printDialog = std::move(dialog); }
 
 static bool runPrintDialog(QPrinter &printer) {
     if (s_printDialog)
@@ -23,13 +23,13 @@ static bool runPrintDialog(QPrinter &printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString Help::builtInText() {
+QString HelpWindow::builtInText() {
     QStringList lines;
     TextFile::readLines(QStringLiteral(":/help.txt"), lines);
     return lines.join(u'\n');
 }
 
-Help::Help() {
+HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(QStringLiteral("Tumblewick Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,16 +70,16 @@ Help::Help() {
     TextArea1->setFocus();
 }
 
-void Help::Event_Open() {}
+void HelpWindow::Event_Open() {}
 
-bool Help::_FilePrintHelp_Action() {
+bool HelpWindow::_FilePrintHelp_Action() {
     printHelp();
     return true;
 }
 
-void Help::printHelp() {
+void HelpWindow::printHelp() {
     const QString stamp = HelpPrinter::timeStamp();
-    QPointer<Help> self(this);
+    QPointer<HelpWindow> self(this);
     QPrinter printer(QPrinter::HighResolution);
     const bool accepted = runPrintDialog(printer);
     // Should the window have gone while the dialog was up, the text a new

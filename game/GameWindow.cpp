@@ -1,18 +1,18 @@
-#include "game/Window1.h"
+#include "game/GameWindow.h"
 
 #include "app/App.h"
-#include "app/Preferences.h"
+#include "game/Preferences.h"
 #include "app/MenuBars.h"
-#include "app/common.h"
-#include "app/defaultbutton.h"
-#include "app/msgbox.h"
-#include "app/storage.h"
-#include "app/textfile.h"
-#include "dictionary/Maintenance.h"
+#include "common/numbers.h"
+#include "common/defaultbutton.h"
+#include "common/msgbox.h"
+#include "common/storage.h"
+#include "common/textfile.h"
+#include "dictionary/MaintenanceWindow.h"
 #include "game/Module1.h"
 #include "game/Scrambler.h"
-#include "scores/Congratulations.h"
-#include "scores/GameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/HighScoresWindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -29,7 +29,7 @@
 
 using namespace Module1;
 
-Window1::Window1() {
+GameWindow::GameWindow() {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tumblewick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,7 +55,7 @@ static QFont helveticaNeue(int pixelSize) {
     return layoutFont(QFont(QStringLiteral("Helvetica Neue")), pixelSize, true);
 }
 
-void Window1::buildControls() {
+void GameWindow::buildControls() {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("Window1Content"));
     central->setFixedSize(440, 550);
@@ -198,15 +198,15 @@ void Window1::buildControls() {
     QWidget::setTabOrder(StartGame, StartTurn);
     QWidget::setTabOrder(StartTurn, RadioButton1);
 
-    connect(StartGame, &QPushButton::clicked, this, &Window1::StartGame_Action);
-    connect(StartTurn, &QPushButton::clicked, this, &Window1::StartTurn_Action);
-    connect(Enter, &QPushButton::clicked, this, &Window1::Enter_Action);
-    connect(EndGame, &QPushButton::clicked, this, &Window1::EndGame_Action);
-    connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
-    connect(BannerTimer, &QTimer::timeout, this, &Window1::BannerTimer_Action);
+    connect(StartGame, &QPushButton::clicked, this, &GameWindow::StartGame_Action);
+    connect(StartTurn, &QPushButton::clicked, this, &GameWindow::StartTurn_Action);
+    connect(Enter, &QPushButton::clicked, this, &GameWindow::Enter_Action);
+    connect(EndGame, &QPushButton::clicked, this, &GameWindow::EndGame_Action);
+    connect(Timer1, &QTimer::timeout, this, &GameWindow::Timer1_Action);
+    connect(BannerTimer, &QTimer::timeout, this, &GameWindow::BannerTimer_Action);
 }
 
-void Window1::Event_Open() {
+void GameWindow::Event_Open() {
     Initialize();
     setDefaultButton(StartGame);
     StartTurn->setEnabled(false);
@@ -218,17 +218,17 @@ void Window1::Event_Open() {
     NoTurn = 0;
 }
 
-void Window1::closeEvent(QCloseEvent *event) {
+void GameWindow::closeEvent(QCloseEvent *event) {
     Event_Close();
     event->accept();
 }
 
-void Window1::Event_Close() {
+void GameWindow::Event_Close() {
     savePlist();
     App::quit(this);
 }
 
-void Window1::InitializeSome() {
+void GameWindow::InitializeSome() {
     LetterPot->setText(QString());
     YourWord->setText(QString());
     NWords->setText(QStringLiteral("0"));
@@ -238,25 +238,25 @@ void Window1::InitializeSome() {
     Answer->hide();
 }
 
-void Window1::Initialize() {
+void GameWindow::Initialize() {
     InitializeSome();
     TotalPoints = 0;
     TPoints->setText(QStringLiteral("0"));
     NoTurn = 0;
     SecondsLeft->hide();
     Turn->hide();
-    Maintenance *m = Maintenance::instance();
+    MaintenanceWindow *m = MaintenanceWindow::instance();
     m->getPlistDictionary();
     getPlist();
     m->hide();
     m->move(699, 70);
-    GameScores *scores = GameScores::instance();
+    HighScoresWindow *scores = HighScoresWindow::instance();
     scores->hide();
     scores->move(475, 70);
 }
 
-void Window1::GetAWord() {
-    WordList &words = Maintenance::instance()->words();
+void GameWindow::GetAWord() {
+    WordList &words = MaintenanceWindow::instance()->words();
     const Scrambler::Draw d = Scrambler::draw(
         words.count(), [&words](int i) { return words.wordAt(i); }, Module1::random());
     // With no word that can be scrambled the pot stays empty, and an empty
@@ -269,7 +269,7 @@ void Window1::GetAWord() {
 // The window has one default button, the one pressed by Return: giving the
 // flag to a button takes it from the others, so Return always presses the
 // button that was made the default last.
-void Window1::setDefaultButton(QPushButton *button) {
+void GameWindow::setDefaultButton(QPushButton *button) {
     for (QPushButton *b : {StartGame, StartTurn, Enter})
         if (b != button)
             b->setDefault(false);
@@ -278,7 +278,7 @@ void Window1::setDefaultButton(QPushButton *button) {
 
 // A banner shows for one BannerTimer period; a new banner within that
 // period restarts it, so every message stays a full second.
-void Window1::showBanner(const QString &text) {
+void GameWindow::showBanner(const QString &text) {
     Banner->setText(text);
     Banner->show();
     BannerTimer->start();
@@ -287,7 +287,7 @@ void Window1::showBanner(const QString &text) {
 // The turn length from the radio buttons. With none selected (the
 // preferences named no valid length and the player has not chosen one) a
 // turn lasts 60 seconds and "60" becomes the choice, so a turn always ends.
-void Window1::chooseTurnLength() {
+void GameWindow::chooseTurnLength() {
     if (RadioButton1->isChecked()) {
         Seconds = 90;
     } else if (RadioButton2->isChecked()) {
@@ -300,7 +300,7 @@ void Window1::chooseTurnLength() {
     }
 }
 
-void Window1::startCountdown() {
+void GameWindow::startCountdown() {
     chooseTurnLength();
     SecondsLeft->setText(Str(Seconds));
     SecondsLeft->show();
@@ -309,7 +309,7 @@ void Window1::startCountdown() {
     Timer1->start();
 }
 
-void Window1::StartGame_Action() {
+void GameWindow::StartGame_Action() {
     InitializeSome();
     TotalPoints = 0;
     TPoints->setText(QStringLiteral("0"));
@@ -326,7 +326,7 @@ void Window1::StartGame_Action() {
     YourWord->setFocus();
     GroupBox1->setEnabled(false);
 
-    if (Maintenance::instance()->words().count() > 0) {
+    if (MaintenanceWindow::instance()->words().count() > 0) {
         GetAWord();
         startCountdown();
         Banner2->hide();
@@ -345,7 +345,7 @@ void Window1::StartGame_Action() {
     }
 }
 
-void Window1::StartTurn_Action() {
+void GameWindow::StartTurn_Action() {
     InitializeSome();
     StartTurn->setDefault(false);
     StartTurn->setEnabled(false);
@@ -372,7 +372,7 @@ static qsizetype findLetter(const QStringList &pot, const QString &letter) {
     return -1;
 }
 
-void Window1::Enter_Action() {
+void GameWindow::Enter_Action() {
     const QString entry = YourWord->text();
     const QStringList letters = Scrambler::characters(entry);
     QStringList pot = Scrambler::characters(LetterPot->text());
@@ -410,7 +410,7 @@ void Window1::Enter_Action() {
     GetAWord();
 }
 
-void Window1::EndGame_Action() {
+void GameWindow::EndGame_Action() {
     WordCount = 0;
     NumberPoints = 0;
     TotalPoints = 0;
@@ -431,7 +431,7 @@ void Window1::EndGame_Action() {
     GroupBox1->setEnabled(true);
 }
 
-void Window1::Timer1_Action() {
+void GameWindow::Timer1_Action() {
     --Seconds;
     SecondsLeft->setText(Str(Seconds));
     if (Seconds != 0)
@@ -443,7 +443,7 @@ void Window1::Timer1_Action() {
     Timer1->stop();
     SecondsLeft->hide();
     setDefaultButton(StartTurn);
-    QPointer<Window1> self(this);
+    QPointer<GameWindow> self(this);
     if (SoundFlag)
         App::Microwave().PlayToEnd();
     if (!self)
@@ -460,7 +460,11 @@ void Window1::Timer1_Action() {
         if (!self)
             return;
         if (NewHighScoreFlag)
-            Congratulations::showNewHighScore(TotalPoints);
+            {
+            CongratulationsWindow::showNewHighScore(TotalPoints, Name);
+            connect(CongratulationsWindow::existing(), &CongratulationsWindow::nameFiled, this,
+                    [](const QString &name) { Name = name; });
+        }
         showBanner(QStringLiteral("Game Over!"));
         StartTurn->setEnabled(false);
         setDefaultButton(StartGame);
@@ -470,17 +474,17 @@ void Window1::Timer1_Action() {
     }
 }
 
-void Window1::BannerTimer_Action() { Banner->hide(); }
+void GameWindow::BannerTimer_Action() { Banner->hide(); }
 
-void Window1::CheckScore() {
+void GameWindow::CheckScore() {
     if (TotalPoints > 0) {
-        GameScores *scores = GameScores::instance();
+        HighScoresWindow *scores = HighScoresWindow::instance();
         if (Val(scores->scoreAt(9)) < double(TotalPoints))
             NewHighScoreFlag = true;
     }
 }
 
-void Window1::getPlist() {
+void GameWindow::getPlist() {
     const QString name = QString::fromLatin1(Storage::PreferencesFile);
     const QString path = Storage::filePath(name);
     if (!QFileInfo::exists(path))
@@ -501,7 +505,7 @@ void Window1::getPlist() {
         RadioButton3->setChecked(true);
 }
 
-void Window1::savePlist() {
+void GameWindow::savePlist() {
     Preferences::Settings settings;
     settings.sound = SoundFlag;
     settings.seconds = RadioButton1->isChecked()   ? 90

@@ -1,15 +1,14 @@
-#include "scores/Congratulations.h"
+#include "scores/CongratulationsWindow.h"
 
-#include "app/defaultbutton.h"
-#include "game/Module1.h"
-#include "scores/GameScores.h"
+#include "common/defaultbutton.h"
+#include "scores/HighScoresWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-Congratulations::Congratulations()
+CongratulationsWindow::CongratulationsWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Congratulations"));
@@ -53,28 +52,34 @@ Congratulations::Congratulations()
     setTabOrder(NameField, Enter);
     NameField->setFocus();
 
-    connect(NameField, &QLineEdit::textChanged, this, &Congratulations::NameField_TextChange);
-    connect(Enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
+    connect(NameField, &QLineEdit::textChanged, this, &CongratulationsWindow::NameField_TextChange);
+    connect(Enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
     DefaultButtonFilter::install(this);
 }
 
-void Congratulations::Event_Open() { NameField->setText(Module1::Name); }
+void CongratulationsWindow::Event_Open() {}
 
-void Congratulations::showNewHighScore(qint32 total) {
-    Congratulations *c = instance();
+void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastName) {
+    const bool fresh = !existing();
+    CongratulationsWindow *c = instance();
+    // A window kept hidden since the last entry still holds the name typed
+    // then; a new one starts from the name filed last in this run.
+    if (fresh)
+        c->NameField->setText(lastName);
     c->m_total = total;
     SharedWindows::showWindow(c);
 }
 
-void Congratulations::NameField_TextChange() { Enter->setDefault(true); }
+void CongratulationsWindow::NameField_TextChange() { Enter->setDefault(true); }
 
-void Congratulations::Enter_Action() {
+void CongratulationsWindow::Enter_Action() {
     // Only a game waiting to be filed is filed, and only once.
     if (!m_total)
         return;
     const qint32 total = *m_total;
     m_total.reset();
-    Module1::Name = NameField->text();
+    const QString name = NameField->text();
     hide();
-    GameScores::instance()->fileEntry(Module1::Name, total);
+    emit nameFiled(name);
+    HighScoresWindow::instance()->fileEntry(name, total);
 }

@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "game/Preferences.h"
 
 namespace Preferences {
 

@@ -1,13 +1,12 @@
-#include "dictionary/Maintenance.h"
+#include "dictionary/MaintenanceWindow.h"
 
-#include "app/common.h"
-#include "app/defaultbutton.h"
-#include "app/msgbox.h"
-#include "app/storage.h"
-#include "app/textfile.h"
+#include "common/numbers.h"
+#include "common/defaultbutton.h"
+#include "common/msgbox.h"
+#include "common/storage.h"
+#include "common/textfile.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/DictionaryFile.h"
-#include "game/Module1.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -24,27 +23,27 @@
 #include <QStandardPaths>
 #include <limits>
 
-static Maintenance::FileChooser &openChooser() {
-    static Maintenance::FileChooser chooser;
+static MaintenanceWindow::FileChooser &openChooser() {
+    static MaintenanceWindow::FileChooser chooser;
     return chooser;
 }
 
-static Maintenance::FileChooser &saveChooser() {
-    static Maintenance::FileChooser chooser;
+static MaintenanceWindow::FileChooser &saveChooser() {
+    static MaintenanceWindow::FileChooser chooser;
     return chooser;
 }
 
-void Maintenance::setOpenFileChooser(FileChooser chooser) { openChooser() = std::move(chooser); }
-void Maintenance::setSaveFileChooser(FileChooser chooser) { saveChooser() = std::move(chooser); }
+void MaintenanceWindow::setOpenFileChooser(FileChooser chooser) { openChooser() = std::move(chooser); }
+void MaintenanceWindow::setSaveFileChooser(FileChooser chooser) { saveChooser() = std::move(chooser); }
 
-QString Maintenance::dialogStartFolder() {
+QString MaintenanceWindow::dialogStartFolder() {
     const QString documents = QDir::rootPath() + QStringLiteral("Documents");
     if (QFileInfo(documents).isDir())
         return documents;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-Maintenance::Maintenance()
+MaintenanceWindow::MaintenanceWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_words(new WordList(this)) {
@@ -126,14 +125,14 @@ Maintenance::Maintenance()
         const QPoint at = Wordwell->viewport()->mapFromGlobal(QCursor::pos());
         Wordwell_CellClick(index.row(), index.column(), at.x(), at.y());
     });
-    connect(NewWord, &QLineEdit::textChanged, this, &Maintenance::NewWord_TextChange);
-    connect(AddWord, &QPushButton::clicked, this, &Maintenance::AddWord_Action);
-    connect(DeleteWord, &QPushButton::clicked, this, &Maintenance::DeleteWord_Action);
-    connect(AddFile, &QPushButton::clicked, this, &Maintenance::AddFile_Action);
-    connect(SaveFile, &QPushButton::clicked, this, &Maintenance::SaveFile_Action);
-    connect(ClearTable, &QPushButton::clicked, this, &Maintenance::ClearTable_Action);
-    connect(SortTable, &QPushButton::clicked, this, &Maintenance::SortTable_Action);
-    connect(UseDefaultList, &QPushButton::clicked, this, &Maintenance::UseDefaultList_Action);
+    connect(NewWord, &QLineEdit::textChanged, this, &MaintenanceWindow::NewWord_TextChange);
+    connect(AddWord, &QPushButton::clicked, this, &MaintenanceWindow::AddWord_Action);
+    connect(DeleteWord, &QPushButton::clicked, this, &MaintenanceWindow::DeleteWord_Action);
+    connect(AddFile, &QPushButton::clicked, this, &MaintenanceWindow::AddFile_Action);
+    connect(SaveFile, &QPushButton::clicked, this, &MaintenanceWindow::SaveFile_Action);
+    connect(ClearTable, &QPushButton::clicked, this, &MaintenanceWindow::ClearTable_Action);
+    connect(SortTable, &QPushButton::clicked, this, &MaintenanceWindow::SortTable_Action);
+    connect(UseDefaultList, &QPushButton::clicked, this, &MaintenanceWindow::UseDefaultList_Action);
 
     // Return presses the current default button (the list and the entry
     // field leave Return to the window).
@@ -149,20 +148,20 @@ Maintenance::Maintenance()
     connect(m_words, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
-void Maintenance::Event_Open() {
+void MaintenanceWindow::Event_Open() {
     getPlistDictionary();
-    Module1::NoWords = m_words->count();
+    m_shownCount = m_words->count();
     showCountGrouped();
 }
 
-void Maintenance::Event_Close() { savePlistDictionary(); }
+void MaintenanceWindow::Event_Close() { savePlistDictionary(); }
 
-void Maintenance::closeEvent(QCloseEvent *event) {
+void MaintenanceWindow::closeEvent(QCloseEvent *event) {
     Event_Close();
     event->accept();
 }
 
-void Maintenance::getPlistDictionary() {
+void MaintenanceWindow::getPlistDictionary() {
     const QString path = Storage::filePath(QString::fromLatin1(Storage::DictionaryFile));
     const QFileInfo info(path);
     if (info.exists()) {
@@ -190,33 +189,33 @@ void Maintenance::getPlistDictionary() {
     }
 }
 
-void Maintenance::savePlistDictionary() {
+void MaintenanceWindow::savePlistDictionary() {
     if (m_keepUnreadableFile)
         return;
     Storage::save(QString::fromLatin1(Storage::DictionaryFile), m_words->packed());
 }
 
-void Maintenance::UseDefaultList_Action() {
+void MaintenanceWindow::UseDefaultList_Action() {
     m_words->replaceAll(DefaultList::packed());
     showCountPlain();
 }
 
-void Maintenance::showCountGrouped() { NumWords->setText(formatGrouped(Module1::NoWords)); }
+void MaintenanceWindow::showCountGrouped() { NumWords->setText(formatGrouped(m_shownCount)); }
 
-void Maintenance::showCountPlain() { NumWords->setText(Str(m_words->count())); }
+void MaintenanceWindow::showCountPlain() { NumWords->setText(Str(m_words->count())); }
 
-bool Maintenance::Wordwell_CellClick(int, int, int, int) {
+bool MaintenanceWindow::Wordwell_CellClick(int, int, int, int) {
     AddWord->setDefault(false);
     DeleteWord->setDefault(true);
     return false;
 }
 
-void Maintenance::NewWord_TextChange() {
+void MaintenanceWindow::NewWord_TextChange() {
     DeleteWord->setDefault(false);
     AddWord->setDefault(true);
 }
 
-void Maintenance::AddWord_Action() {
+void MaintenanceWindow::AddWord_Action() {
     const QString text = NewWord->text();
     if (text.isEmpty())
         return;
@@ -227,12 +226,12 @@ void Maintenance::AddWord_Action() {
     const QStringList pieces = lines.split(u'\n', Qt::SkipEmptyParts);
     for (const QString &word : pieces)
         m_words->append(word);
-    Module1::NoWords = m_words->count();
+    m_shownCount = m_words->count();
     showCountGrouped();
     NewWord->clear();
 }
 
-void Maintenance::DeleteWord_Action() {
+void MaintenanceWindow::DeleteWord_Action() {
     const QModelIndexList selected = Wordwell->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
@@ -240,11 +239,11 @@ void Maintenance::DeleteWord_Action() {
     // The list would move the selection to the next word; a second Return
     // must not delete that one too.
     Wordwell->selectionModel()->clearSelection();
-    Module1::NoWords = m_words->count();
+    m_shownCount = m_words->count();
     showCountGrouped();
 }
 
-void Maintenance::ClearTable_Action() {
+void MaintenanceWindow::ClearTable_Action() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) != MsgBox::OK)
         return;
     m_words->clear();
@@ -252,20 +251,20 @@ void Maintenance::ClearTable_Action() {
     update();
 }
 
-void Maintenance::SortTable_Action() { m_words->sortAscending(); }
+void MaintenanceWindow::SortTable_Action() { m_words->sortAscending(); }
 
-void Maintenance::PushButton1_Action() {
+void MaintenanceWindow::PushButton1_Action() {
     m_words->removeIf([](std::string_view word) { return word.find('\'') != word.npos; });
     showCountPlain();
 }
 
-void Maintenance::AddFile_Action() {
+void MaintenanceWindow::AddFile_Action() {
     getNewFileData();
-    Module1::NoWords = m_words->count();
+    m_shownCount = m_words->count();
     showCountGrouped();
 }
 
-void Maintenance::getNewFileData() {
+void MaintenanceWindow::getNewFileData() {
     const QString title = QStringLiteral("Select a Text file");
     const QString path = openChooser()
                              ? openChooser()(this, title, dialogStartFolder())
@@ -283,9 +282,9 @@ void Maintenance::getNewFileData() {
     m_words->replaceAll(std::move(rows));
 }
 
-void Maintenance::SaveFile_Action() { saveFileData(); }
+void MaintenanceWindow::SaveFile_Action() { saveFileData(); }
 
-void Maintenance::saveFileData() {
+void MaintenanceWindow::saveFileData() {
     const QString path = saveChooser()
                              ? saveChooser()(this, QString(), dialogStartFolder())
                              : QFileDialog::getSaveFileName(this, QString(), dialogStartFolder());

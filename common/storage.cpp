@@ -1,7 +1,7 @@
-#include "app/storage.h"
+#include "common/storage.h"
 
-#include "app/msgbox.h"
-#include "app/textfile.h"
+#include "common/msgbox.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 #include "dictionary/WordList.h"
 
 #include <QWidget>
@@ -14,14 +14,14 @@ class QPushButton;
 // The word list maintenance window. Its list Wordwell is the dictionary the
 // game draws from; it is loaded when the window is created and saved when the
 // window closes.
-class Maintenance : public QWidget {
+class MaintenanceWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = false;
-    static Maintenance *instance() { return Shared<Maintenance>::instance(); }
-    static Maintenance *existing() { return Shared<Maintenance>::existing(); }
+    static MaintenanceWindow *instance() { return Shared<MaintenanceWindow>::instance(); }
+    static MaintenanceWindow *existing() { return Shared<MaintenanceWindow>::existing(); }
 
-    Maintenance();
+    MaintenanceWindow();
 
     WordList &words() { return *m_words; }
 
@@ -75,10 +75,12 @@ public:
     // volume, else the user's documents folder.
     static QString dialogStartFolder();
 
-    // The counter's two renderings: NoWords grouped ("29,394"), and the row
+    // The counter's two renderings: the size last counted, grouped ("29,394"), and the row
     // count plain ("29394").
     void showCountGrouped();
     void showCountPlain();
+    // The size last counted for the grouped rendering.
+    qint64 shownCount() const { return m_shownCount; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,4 +94,6 @@ private:
     // while the rows are unchanged since: loading the same file again (as
     // start-up does) then has nothing to do.
     QString m_loadedStamp;
+    // The dictionary's size as last shown grouped.
+    qint64 m_shownCount = 0;
 };

@@ -1,4 +1,4 @@
-#include "app/msgbox.h"
+#include "common/msgbox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/sharedwindow.h"
+#include "common/sharedwindow.h"
 
 namespace SharedWindows {
 

@@ -1,8 +1,8 @@
-#include "scores/GameScores.h"
+#include "scores/HighScoresWindow.h"
 
-#include "app/msgbox.h"
-#include "app/storage.h"
-#include "app/textfile.h"
+#include "common/msgbox.h"
+#include "common/storage.h"
+#include "common/textfile.h"
 #include "scores/ScoreModel.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-GameScores::GameScores()
+HighScoresWindow::HighScoresWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       m_model(new ScoreModel(this)) {
@@ -63,31 +63,31 @@ GameScores::GameScores()
 
     setTabOrder(HighScores, ClearScores);
 
-    connect(ClearScores, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
+    connect(ClearScores, &QPushButton::clicked, this, &HighScoresWindow::ClearScores_Action);
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft) {
                 HighScores_CellTextChange(topLeft.row(), topLeft.column());
             });
 }
 
-void GameScores::Event_Open() {
+void HighScoresWindow::Event_Open() {
     // The columns are centred and column 0 alone is editable (ScoreModel).
     getScoresPlist();
 }
 
-QString GameScores::nameAt(int row) const {
+QString HighScoresWindow::nameAt(int row) const {
     return row >= 0 && row < rowCount() ? table().at(row).name : QString();
 }
 
-QString GameScores::scoreAt(int row) const {
+QString HighScoresWindow::scoreAt(int row) const {
     return row >= 0 && row < rowCount() ? table().at(row).score : QString();
 }
 
-int GameScores::rowCount() const { return m_model->table().count(); }
+int HighScoresWindow::rowCount() const { return m_model->table().count(); }
 
-const ScoreTable &GameScores::table() const { return m_model->table(); }
+const ScoreTable &HighScoresWindow::table() const { return m_model->table(); }
 
-void GameScores::getScoresPlist() {
+void HighScoresWindow::getScoresPlist() {
     const QString name = QString::fromLatin1(Storage::ScoresFile);
     const QString path = Storage::filePath(name);
     if (!QFileInfo::exists(path)) {
@@ -110,19 +110,19 @@ void GameScores::getScoresPlist() {
     m_model->setTable(ScoreTable::fromLines(lines));
 }
 
-void GameScores::saveScoresPlist() {
+void HighScoresWindow::saveScoresPlist() {
     Storage::save(QString::fromLatin1(Storage::ScoresFile), table().toLines());
 }
 
-void GameScores::fileEntry(const QString &name, qint32 total) {
+void HighScoresWindow::fileEntry(const QString &name, qint32 total) {
     m_model->insert(name, total);
     SharedWindows::showWindow(this);
     saveScoresPlist();
 }
 
-void GameScores::HighScores_CellTextChange(int, int) { saveScoresPlist(); }
+void HighScoresWindow::HighScores_CellTextChange(int, int) { saveScoresPlist(); }
 
-void GameScores::ClearScores_Action() {
+void HighScoresWindow::ClearScores_Action() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the scores!")) !=
         MsgBox::OK)
         return;
