@@ -1,9 +1,10 @@
 #include "app/App.h"
 
+#include "app/MenuBars.h"
 #include "common/sharedwindow.h"
 #include "dictionary/MaintenanceWindow.h"
-#include "game/Module1.h"
 #include "game/GameWindow.h"
+#include "game/Preferences.h"
 #include "help/AboutBox.h"
 #include "help/HelpWindow.h"
 #include "scores/HighScoresWindow.h"
@@ -14,8 +15,6 @@
 #include <QMenuBar>
 
 static App *s_app = nullptr;
-static Sound *s_microwave = nullptr;
-static Sound *s_ok3 = nullptr;
 
 static App::CommandHook &commandHook() {
     static App::CommandHook hook;
@@ -37,18 +36,20 @@ App::App() {
 App::~App() {
     if (s_app == this)
         s_app = nullptr;
-    delete s_microwave;
-    s_microwave = nullptr;
-    delete s_ok3;
-    s_ok3 = nullptr;
 }
 
 App *App::instance() { return s_app; }
 
-QString App::ShortVersion() { return QStringLiteral(TW_SHORT_VERSION); }
-QString App::LongVersion() { return QStringLiteral(TW_LONG_VERSION); }
-
-void App::Event_Open() { Module1::R = std::make_unique<Random>(); }
+QMenuBar *App::createMenuBar(MenuBarKind kind, QWidget *window) {
+    QMenuBar *bar = kind == MenuBarKind::Main ? MenuBars::createMainBar(window)
+                                              : MenuBars::createHelpBar(window);
+    if (kind == MenuBarKind::Main) {
+        if (auto *game = qobject_cast<GameWindow *>(window))
+            connect(&game->preferences(), &Preferences::soundOnChanged, bar,
+                    [] { updateSoundChecks(); });
+    }
+    return bar;
+}
 
 QAction *App::menuItem(const QString &name) {
     GameWindow *w = GameWindow::existing();
@@ -58,87 +59,69 @@ QAction *App::menuItem(const QString &name) {
 }
 
 void App::updateSoundChecks() {
-    if (QAction *on = menuItem(QStringLiteral("SoundSoundOn")))
-        on->setChecked(Module1::SoundFlag);
-    if (QAction *off = menuItem(QStringLiteral("SoundSoundOff")))
-        off->setChecked(!Module1::SoundFlag);
+    GameWindow *w = GameWindow::existing();
+    const bool on = w && w->preferences().soundOn();
+    if (QAction *item = menuItem(QStringLiteral("SoundSoundOn")))
+        item->setChecked(on);
+    if (QAction *item = menuItem(QStringLiteral("SoundSoundOff")))
+        item->setChecked(!on);
 }
 
-bool App::_SoundSoundOn_Action() {
+void App::soundOn() {
     if (intercepted("SoundSoundOn"))
-        return false;
-    Module1::SoundFlag = true;
+        return;
+    if (GameWindow *w = GameWindow::existing())
+        w->preferences().setSoundOn(true);
+    // A checkable item toggles itself when chosen: put both marks right.
     updateSoundChecks();
-    return false;
 }
 
-bool App::_SoundSoundOff_Action() {
+void App::soundOff() {
     if (intercepted("SoundSoundOff"))
-        return false;
-    Module1::SoundFlag = false;
+        return;
+    if (GameWindow *w = GameWindow::existing())
+        w->preferences().setSoundOn(false);
     updateSoundChecks();
-    return false;
 }
 
-bool App::_WordMaintenanceShow_Action() {
+void App::showMaintenance() {
     if (intercepted("WordMaintenanceShow"))
-        return false;
+        return;
     MaintenanceWindow *m = MaintenanceWindow::instance();
     m->move(699, 70);
     SharedWindows::showWindow(m);
-    return false;
 }
 
-bool App::_ScoresShow_Action() {
+void App::showScores() {
     if (intercepted("ScoresShow"))
-        return false;
+        return;
     HighScoresWindow *g = HighScoresWindow::instance();
     g->move(475, 70);
     SharedWindows::showWindow(g);
-    return false;
 }
 
-bool App::_CheckForUpdateCheckNow_Action() {
+void App::checkForUpdate() {
     if (intercepted("CheckForUpdateCheckNow"))
-        return false;
+        return;
     SharedWindows::showWindow(SelfTestWindow::instance());
-    return false;
 }
 
-bool App::_HelpShow_Action() {
+void App::showHelp() {
     if (intercepted("HelpShow"))
-        return false;
+        return;
     SharedWindows::showWindow(HelpWindow::instance());
-    return false;
 }
 
-bool App::_HelpAbout_Action() {
+void App::showAbout() {
     if (intercepted("HelpAbout"))
-        return false;
+        return;
     SharedWindows::showWindow(AboutBox::instance());
-    return false;
 }
 
-bool App::_FilePrintHelp_Action() {
+void App::printHelp() {
     if (intercepted("FilePrintHelp"))
-        return false;
+        return;
     HelpWindow::instance()->printHelp();
-    return false;
-}
-
-// The sounds live until the App object goes (before the QApplication does);
-// without an App they are kept until the process ends.
-
-Sound &App::Microwave() {
-    if (!s_microwave)
-        s_microwave = new Sound(QStringLiteral("Microwave"));
-    return *s_microwave;
-}
-
-Sound &App::OK3() {
-    if (!s_ok3)
-        s_ok3 = new Sound(QStringLiteral("OK3"));
-    return *s_ok3;
 }
 
 void App::quitCommand() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/sound.h"
-#include "buildinfo.h"
+#include "common/appinterface.h"
+#include "common/version.h"
 
 #include <QObject>
 #include <QString>
@@ -9,53 +9,48 @@
 class QAction;
 class QWidget;
 
-// The application object: version information, the application-level menu
-// commands, the two sounds, and quitting.
-class App : public QObject {
+// The application object: the application-level menu commands and quitting.
+// Windows below reach it through AppInterface.
+class App : public QObject, public AppInterface {
     Q_OBJECT
 public:
     App();
     ~App() override;
     static App *instance();
 
-    static constexpr int MajorVersion = TW_MAJOR_VERSION;
-    static constexpr int MinorVersion = TW_MINOR_VERSION;
-    static constexpr int BugVersion = TW_BUG_VERSION;
-    static QString ShortVersion();
-    static QString LongVersion();
+    static constexpr int MajorVersion = Version::Major;
+    static constexpr int MinorVersion = Version::Minor;
+    static constexpr int BugVersion = Version::Bug;
+    static QString ShortVersion() { return Version::shortText(); }
+    static QString LongVersion() { return Version::longText(); }
 
-    // The application's Open event: creates the random generator R.
-    void Event_Open();
+    QMenuBar *createMenuBar(MenuBarKind kind, QWidget *window) override;
 
-    // Application-level menu commands. Each returns false, as menu handlers do.
-    bool _SoundSoundOn_Action();
-    bool _SoundSoundOff_Action();
-    bool _WordMaintenanceShow_Action();
-    bool _ScoresShow_Action();
-    bool _CheckForUpdateCheckNow_Action();
-    bool _HelpShow_Action();
-    bool _HelpAbout_Action();
-    bool _FilePrintHelp_Action();
-
-    // The two sounds, loaded on first use and kept.
-    static Sound &Microwave();
-    static Sound &OK3();
+    // Application-level menu commands.
+    void soundOn();
+    void soundOff();
+    void showMaintenance() override;
+    void showScores();
+    void checkForUpdate();
+    void showHelp();
+    void showAbout();
+    void printHelp();
 
     // Closes every window, hidden ones included (so their Close handlers
     // save), then ends the event loop. `closing` is the window already closing.
     static void quit(QWidget *closing = nullptr);
 
-    // The Quit menu item: closes the main window, whose Close handler saves
-    // the preferences and quits; without a main window, quits at once.
+    // The Quit menu item: closes the main window, which saves the
+    // preferences and quits; without a main window, quits at once.
     static void quitCommand();
 
-    // Sets the check marks of the two Sound items from SoundFlag.
+    // Sets the check marks of the two Sound items from the preferences.
     static void updateSoundChecks();
 
     // A menu item of the main window's bar, by name.
     static QAction *menuItem(const QString &name);
 
-    // For tests: when set, each application-level menu handler and Quit first
+    // For tests: when set, each application-level menu command and Quit first
     // hand their item's name ("HelpShow", "FileQuit", ...) to the hook, and do
     // nothing more when it returns true.
     using CommandHook = std::function<bool(const QString &itemName)>;

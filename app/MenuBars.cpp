@@ -263,23 +263,23 @@ static void addEditMenu(QMenuBar *bar, const char *separator1, const char *separ
     new EditActions(bar, edit, undo, cut, copy, paste, clear, selectAll);
 }
 
-QMenuBar *createMenuBar1(QWidget *window) {
+QMenuBar *createMainBar(QWidget *window) {
     auto *bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
     addQuit(file);
     QAction *print = addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
-    bind(print, &App::_FilePrintHelp_Action);
+    bind(print, &App::printHelp);
 
     addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
 
     QMenu *scores = addMenu(bar, "ScoresMenu", QStringLiteral("Scores"));
-    bind(addItem(scores, "ScoresShow", QStringLiteral("Show Scores")), &App::_ScoresShow_Action);
+    bind(addItem(scores, "ScoresShow", QStringLiteral("Show Scores")), &App::showScores);
 
     QMenu *words = addMenu(bar, "WordMaintenanceMenu", QStringLiteral("Word Maintenance"));
     bind(addItem(words, "WordMaintenanceShow", QStringLiteral("Show Maintenance")),
-         &App::_WordMaintenanceShow_Action);
+         &App::showMaintenance);
 
     QMenu *sound = addMenu(bar, "SoundMenu", QStringLiteral("Sound"));
     QAction *on = addItem(sound, "SoundSoundOn", QStringLiteral("On"));
@@ -292,19 +292,19 @@ QMenuBar *createMenuBar1(QWidget *window) {
         a->setCheckable(true);
         soundGroup->addAction(a);
     }
-    bind(on, &App::_SoundSoundOn_Action);
-    bind(off, &App::_SoundSoundOff_Action);
+    bind(on, &App::soundOn);
+    bind(off, &App::soundOff);
 
     QMenu *update = addMenu(bar, "CheckForUpdateMenu", QStringLiteral("Check For Update"));
     update->menuAction()->setMenuRole(QAction::ApplicationSpecificRole);
     bind(addItem(update, "CheckForUpdateCheckNow", QStringLiteral("Check Now")),
-         &App::_CheckForUpdateCheckNow_Action);
+         &App::checkForUpdate);
 
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("TWK Help"));
-    bind(addItem(help, "HelpShow", QStringLiteral("Show Help")), &App::_HelpShow_Action);
+    bind(addItem(help, "HelpShow", QStringLiteral("Show Help")), &App::showHelp);
     QAction *about = addItem(help, "HelpAbout", QStringLiteral("About..."));
     about->setMenuRole(QAction::AboutRole);
-    bind(about, &App::_HelpAbout_Action);
+    bind(about, &App::showAbout);
 
     // Every item outside the Edit menu is an application command.
     ShortcutScope *scope = ShortcutScope::instance();
@@ -315,7 +315,7 @@ QMenuBar *createMenuBar1(QWidget *window) {
     return bar;
 }
 
-QMenuBar *createMenuBar2(QWidget *window) {
+QMenuBar *createHelpBar(QWidget *window) {
     auto *bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar2"));
     window->setProperty(OwnBarProperty, true);

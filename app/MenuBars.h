@@ -24,22 +24,22 @@ class QWidget;
 //    preferences and quits the program.
 //
 // A window with a bar of its own (the help window):
-//    QMenuBar *bar = MenuBars::createMenuBar2(this);
+//    QMenuBar *bar = MenuBars::createHelpBar(this);
 //    setMenuBar(bar);                      // QMainWindow; for a plain QWidget
 //                                          // use layout()->setMenuBar(bar)
 //    connect(bar->findChild<QAction *>("FilePrintHelp"), &QAction::triggered,
 //            this, &HelpWindow::printHelp);
-//  createMenuBar2 leaves FilePrintHelp unconnected for that purpose; Quit and
+//  createHelpBar leaves FilePrintHelp unconnected for that purpose; Quit and
 //  the Edit items are wired already. While such a window is the active
 //  window, MenuBar1's application-wide shortcuts step back to the main
 //  window's scope, so Ctrl+P and Ctrl+Q go to the window's own items (two
 //  matching shortcuts would be ambiguous, and Qt would fire neither).
 namespace MenuBars {
 
-QMenuBar *createMenuBar1(QWidget *window);
-QMenuBar *createMenuBar2(QWidget *window);
+QMenuBar *createMainBar(QWidget *window);
+QMenuBar *createHelpBar(QWidget *window);
 
-// True when `window` carries a bar of its own made by createMenuBar2.
+// True when `window` carries a bar of its own made by createHelpBar.
 bool hasOwnBar(const QWidget *window);
 
 } // namespace MenuBars

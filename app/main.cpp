@@ -8,7 +8,7 @@
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
-    QApplication::setApplicationVersion(App::ShortVersion());
+    QApplication::setApplicationVersion(Version::shortText());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setDesktopFileName(QStringLiteral("example.tumblewick.Tumblewick"));
     // The window icon from PNG sizes: decoding them needs no image plugin,
@@ -20,6 +20,5 @@ int main(int argc, char *argv[]) {
     Fonts::installSubstitutions();
     App app;
     GameWindow::instance();
-    app.Event_Open();
     return application.exec();
 }

@@ -20,7 +20,8 @@ void closeAll(QWidget *except = nullptr);
 
 } // namespace SharedWindows
 
-// W provides: a default constructor, void Event_Open(), and
+// W provides: a default constructor, void onOpen() (run once the instance
+// is registered, as the window's Open handler), and
 // static constexpr bool VisibleWhenCreated.
 template <class W> class Shared {
 public:
@@ -29,7 +30,7 @@ public:
             ptr = new W();
             ptr->setAttribute(Qt::WA_DeleteOnClose);
             SharedWindows::registerWindow(ptr);
-            ptr->Event_Open();
+            ptr->onOpen();
             if (W::VisibleWhenCreated && ptr)
                 SharedWindows::showWindow(ptr);
         }

@@ -148,7 +148,7 @@ MaintenanceWindow::MaintenanceWindow()
     connect(m_words, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
-void MaintenanceWindow::Event_Open() {
+void MaintenanceWindow::onOpen() {
     getPlistDictionary();
     m_shownCount = m_words->count();
     showCountGrouped();

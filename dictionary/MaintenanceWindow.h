@@ -41,7 +41,7 @@ public:
     QPushButton *SortTable = nullptr;
     QPushButton *UseDefaultList = nullptr;
 
-    void Event_Open();
+    void onOpen();
     void Event_Close();
     void getPlistDictionary();
     void savePlistDictionary();

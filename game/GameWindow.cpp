@@ -1,44 +1,46 @@
 #include "game/GameWindow.h"
 
-#include "app/App.h"
-#include "game/Preferences.h"
-#include "app/MenuBars.h"
-#include "common/numbers.h"
+#include "common/appinterface.h"
 #include "common/defaultbutton.h"
 #include "common/msgbox.h"
-#include "common/storage.h"
-#include "common/textfile.h"
+#include "common/numbers.h"
 #include "dictionary/MaintenanceWindow.h"
-#include "game/Module1.h"
-#include "game/Scrambler.h"
+#include "game/Preferences.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-using namespace Module1;
-
-GameWindow::GameWindow() {
+GameWindow::GameWindow() : m_preferences(new Preferences(this)) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tumblewick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setMenuBar(MenuBars::createMenuBar1(this));
+    // The words come from the Maintenance window's list, whichever instance
+    // of that window exists when a word is drawn.
+    m_game = new Game(
+        m_preferences, [] { return &MaintenanceWindow::instance()->words(); },
+        [] { return Val(HighScoresWindow::instance()->scoreAt(9)); }, nullptr, nullptr, this);
+    m_game->clock()->setObjectName(QStringLiteral("Timer1"));
+    if (AppInterface *app = AppInterface::instance())
+        setMenuBar(app->createMenuBar(AppInterface::MenuBarKind::Main, this));
     buildControls();
+    connectGame();
     DefaultButtonFilter::install(this);
 }
+
+GameWindow::~GameWindow() = default;
 
 // The layout's sizes are those of a screen where a point is a pixel; fonts
 // are therefore sized in pixels so that the texts fit their boxes at any
@@ -106,411 +108,274 @@ void GameWindow::buildControls() {
     };
 
     // Read-only, but its text can still be selected and copied.
-    LetterPot = field("LetterPot", QStringLiteral("Letter Pot"), 70, 136, 300, 32);
-    LetterPot->setReadOnly(true);
+    letterPot = field("LetterPot", QStringLiteral("Letter Pot"), 70, 136, 300, 32);
+    letterPot->setReadOnly(true);
     {
-        QPalette pal = LetterPot->palette();
+        QPalette pal = letterPot->palette();
         pal.setColor(QPalette::Base, Qt::white);
         pal.setColor(QPalette::Text, Qt::black);
-        LetterPot->setPalette(pal);
+        letterPot->setPalette(pal);
     }
 
-    StaticText1 = label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20,
+    letterPotCaption = label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20,
                         Qt::AlignHCenter);
-    YourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
-    StaticText2 = label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20,
+    yourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
+    yourWordCaption = label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20,
                         Qt::AlignHCenter);
-    Enter = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
-    StaticText3 = label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20,
+    enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
+    wordsCaption = label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20,
                         Qt::AlignRight);
-    NWords = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
+    wordsThisTurn = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
                    QStringLiteral("Words this turn"));
-    StaticText5 = label("StaticText5", QStringLiteral("Points this turn:"), 218, 314, 120, 20,
+    pointsCaption = label("StaticText5", QStringLiteral("Points this turn:"), 218, 314, 120, 20,
                         Qt::AlignRight);
-    NPoints = label("NPoints", QStringLiteral("0"), 346, 314, 35, 20, Qt::AlignHCenter,
+    pointsThisTurn = label("NPoints", QStringLiteral("0"), 346, 314, 35, 20, Qt::AlignHCenter,
                     QStringLiteral("Points this turn"));
-    StaticText = label("StaticText", QStringLiteral("Total Points:"), 217, 348, 120, 20,
+    totalCaption = label("StaticText", QStringLiteral("Total Points:"), 217, 348, 120, 20,
                        Qt::AlignRight);
-    TPoints = label("TPoints", QStringLiteral("0"), 346, 348, 35, 20, Qt::AlignHCenter,
+    totalPoints = label("TPoints", QStringLiteral("0"), 346, 348, 35, 20, Qt::AlignHCenter,
                     QStringLiteral("Total Points"));
-    EndGame = button("EndGame", QStringLiteral("End Game"), 244, 383, 100, 20);
-    StartGame = button("StartGame", QStringLiteral("Start Game"), 92, 22, 100, 20);
-    StartTurn = button("StartTurn", QStringLiteral("Start Turn"), 248, 22, 100, 20);
+    endGameButton = button("EndGame", QStringLiteral("End Game"), 244, 383, 100, 20);
+    startGameButton = button("StartGame", QStringLiteral("Start Game"), 92, 22, 100, 20);
+    startTurnButton = button("StartTurn", QStringLiteral("Start Turn"), 248, 22, 100, 20);
 
-    Banner = label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter,
+    banner = label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter,
                    QStringLiteral("Message"));
-    Banner->setFont(helveticaNeue(22));
-    colour(Banner, red);
+    banner->setFont(helveticaNeue(22));
+    colour(banner, red);
 
-    BannerTimer = new QTimer(this);
-    BannerTimer->setObjectName(QStringLiteral("BannerTimer"));
-    BannerTimer->setInterval(1000);
-    BannerTimer->setSingleShot(true);
+    bannerTimer = new QTimer(this);
+    bannerTimer->setObjectName(QStringLiteral("BannerTimer"));
+    bannerTimer->setInterval(1000);
+    bannerTimer->setSingleShot(true);
 
-    StaticText8 = label("StaticText8", QStringLiteral("Turn Number:"), 118, 509, 152, 20,
+    turnNumberCaption = label("StaticText8", QStringLiteral("Turn Number:"), 118, 509, 152, 20,
                         Qt::AlignRight);
-    StaticText8->setFont(helveticaNeue(20));
-    StaticText8->hide();
-    Turn = label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter,
+    turnNumberCaption->setFont(helveticaNeue(20));
+    turnNumberCaption->hide();
+    turnNumber = label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter,
                  QStringLiteral("Turn Number"));
-    Turn->setFont(helveticaNeue(20));
+    turnNumber->setFont(helveticaNeue(20));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Seconds per Turn"), central);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(51, 289, 144, 107);
-    GroupBox1->setFont(layoutFont(GroupBox1->font(), 0, true));
-    GroupBox1->setAccessibleName(GroupBox1->title());
-    TurnLengths = new QButtonGroup(this);
+    turnLengthBox = new QGroupBox(QStringLiteral("Seconds per Turn"), central);
+    turnLengthBox->setObjectName(QStringLiteral("GroupBox1"));
+    turnLengthBox->setGeometry(51, 289, 144, 107);
+    turnLengthBox->setFont(layoutFont(turnLengthBox->font(), 0, true));
+    turnLengthBox->setAccessibleName(turnLengthBox->title());
+    turnLengths = new QButtonGroup(this);
     auto radio = [this](const char *name, const QString &text, int x, int y) {
-        auto *r = new QRadioButton(text, GroupBox1);
+        auto *r = new QRadioButton(text, turnLengthBox);
         r->setObjectName(QString::fromLatin1(name));
         // Positions are given in window coordinates; the box is at 51, 289.
         r->setGeometry(x - 51, y - 289, 100, 20);
         r->setFont(layoutFont(r->font(), 0, false));
         r->setAccessibleName(text + QStringLiteral(" seconds"));
-        TurnLengths->addButton(r);
+        turnLengths->addButton(r);
         return r;
     };
-    RadioButton1 = radio("RadioButton1", QStringLiteral("90"), 58, 314);
-    RadioButton2 = radio("RadioButton2", QStringLiteral("60"), 58, 337);
-    RadioButton3 = radio("RadioButton3", QStringLiteral("30"), 58, 360);
+    seconds90 = radio("RadioButton1", QStringLiteral("90"), 58, 314);
+    seconds60 = radio("RadioButton2", QStringLiteral("60"), 58, 337);
+    seconds30 = radio("RadioButton3", QStringLiteral("30"), 58, 360);
 
-    SecondsLeft = label("SecondsLeft", QString(), 207, 22, 30, 20, Qt::AlignHCenter,
+    secondsLeft = label("SecondsLeft", QString(), 207, 22, 30, 20, Qt::AlignHCenter,
                         QStringLiteral("Seconds left"));
-    colour(SecondsLeft, blue);
+    colour(secondsLeft, blue);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-
-    Banner2 = label("Banner2", QStringLiteral("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
-    Banner2->setFont(helveticaNeue(22));
-    colour(Banner2, red);
-    Answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter,
+    wordWasCaption = label("Banner2", QStringLiteral("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
+    wordWasCaption->setFont(helveticaNeue(22));
+    colour(wordWasCaption, red);
+    answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter,
                    QStringLiteral("The Word Was"));
-    Answer->setFont(helveticaNeue(22));
-    colour(Answer, red);
+    answer->setFont(helveticaNeue(22));
+    colour(answer, red);
 
-    QWidget::setTabOrder(LetterPot, YourWord);
-    QWidget::setTabOrder(YourWord, Enter);
-    QWidget::setTabOrder(Enter, EndGame);
-    QWidget::setTabOrder(EndGame, StartGame);
-    QWidget::setTabOrder(StartGame, StartTurn);
-    QWidget::setTabOrder(StartTurn, RadioButton1);
+    QWidget::setTabOrder(letterPot, yourWord);
+    QWidget::setTabOrder(yourWord, enterButton);
+    QWidget::setTabOrder(enterButton, endGameButton);
+    QWidget::setTabOrder(endGameButton, startGameButton);
+    QWidget::setTabOrder(startGameButton, startTurnButton);
+    QWidget::setTabOrder(startTurnButton, seconds90);
 
-    connect(StartGame, &QPushButton::clicked, this, &GameWindow::StartGame_Action);
-    connect(StartTurn, &QPushButton::clicked, this, &GameWindow::StartTurn_Action);
-    connect(Enter, &QPushButton::clicked, this, &GameWindow::Enter_Action);
-    connect(EndGame, &QPushButton::clicked, this, &GameWindow::EndGame_Action);
-    connect(Timer1, &QTimer::timeout, this, &GameWindow::Timer1_Action);
-    connect(BannerTimer, &QTimer::timeout, this, &GameWindow::BannerTimer_Action);
+    connect(startGameButton, &QPushButton::clicked, m_game, &Game::startGame);
+    connect(startTurnButton, &QPushButton::clicked, m_game, &Game::startTurn);
+    connect(enterButton, &QPushButton::clicked, this, &GameWindow::enterWord);
+    connect(endGameButton, &QPushButton::clicked, m_game, &Game::endGame);
+    connect(bannerTimer, &QTimer::timeout, banner, &QWidget::hide);
+    connect(turnLengths, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *b, bool on) {
+        if (on)
+            m_preferences->setTurnSeconds(b->text().toInt());
+    });
 }
 
-void GameWindow::Event_Open() {
-    Initialize();
-    setDefaultButton(StartGame);
-    StartTurn->setEnabled(false);
-    Enter->setDefault(false);
-    // Nothing can be entered before the first game: there is no pot yet.
-    Enter->setEnabled(false);
-    YourWord->setEnabled(false);
-    Banner->hide();
-    NoTurn = 0;
+void GameWindow::connectGame() {
+    connect(m_game, &Game::scrambleChanged, letterPot, &QLineEdit::setText);
+    connect(m_game, &Game::countersChanged, this, [this](qint32 words, qint32 points, qint32 total) {
+        wordsThisTurn->setText(Str(words));
+        pointsThisTurn->setText(Str(points));
+        totalPoints->setText(Str(total));
+    });
+    connect(m_game, &Game::turnChanged, this, [this](int turn) { turnNumber->setText(Str(turn)); });
+    connect(m_game, &Game::secondsLeftChanged, this,
+            [this](int seconds) { secondsLeft->setText(Str(seconds)); });
+    connect(m_game, &Game::countdownStarted, secondsLeft, &QWidget::show);
+    connect(m_game, &Game::message, this, &GameWindow::showBanner);
+    connect(m_game, &Game::gameStarted, this, &GameWindow::onGameStarted);
+    connect(m_game, &Game::turnStarted, this, &GameWindow::onTurnStarted);
+    connect(m_game, &Game::timeUp, this, &GameWindow::onTimeUp);
+    connect(m_game, &Game::turnOver, this, &GameWindow::onTurnOver);
+    connect(m_game, &Game::gameOver, this, &GameWindow::onGameOver);
+    connect(m_game, &Game::gameEnded, this, &GameWindow::onGameEnded);
+    connect(m_game, &Game::dictionaryEmpty, this, &GameWindow::onDictionaryEmpty);
+    connect(m_preferences, &Preferences::turnSecondsChanged, this, &GameWindow::showTurnLength);
 }
 
-void GameWindow::closeEvent(QCloseEvent *event) {
-    Event_Close();
-    event->accept();
-}
-
-void GameWindow::Event_Close() {
-    savePlist();
-    App::quit(this);
-}
-
-void GameWindow::InitializeSome() {
-    LetterPot->setText(QString());
-    YourWord->setText(QString());
-    NWords->setText(QStringLiteral("0"));
-    NPoints->setText(QStringLiteral("0"));
-    NewHighScoreFlag = false;
-    Banner2->hide();
-    Answer->hide();
-}
-
-void GameWindow::Initialize() {
-    InitializeSome();
-    TotalPoints = 0;
-    TPoints->setText(QStringLiteral("0"));
-    NoTurn = 0;
-    SecondsLeft->hide();
-    Turn->hide();
+void GameWindow::onOpen() {
+    clearTurnDisplay();
+    totalPoints->setText(QStringLiteral("0"));
+    secondsLeft->hide();
+    turnNumber->hide();
     MaintenanceWindow *m = MaintenanceWindow::instance();
     m->getPlistDictionary();
-    getPlist();
+    m_preferences->load();
     m->hide();
     m->move(699, 70);
     HighScoresWindow *scores = HighScoresWindow::instance();
     scores->hide();
     scores->move(475, 70);
+
+    setDefaultButton(startGameButton);
+    startTurnButton->setEnabled(false);
+    enterButton->setDefault(false);
+    // Nothing can be entered before the first game: there is no pot yet.
+    enterButton->setEnabled(false);
+    yourWord->setEnabled(false);
+    banner->hide();
 }
 
-void GameWindow::GetAWord() {
-    WordList &words = MaintenanceWindow::instance()->words();
-    const Scrambler::Draw d = Scrambler::draw(
-        words.count(), [&words](int i) { return words.wordAt(i); }, Module1::random());
-    // With no word that can be scrambled the pot stays empty, and an empty
-    // pot never scores.
-    X = d.word;
-    Answer->setText(X);
-    LetterPot->setText(d.scramble);
+void GameWindow::closeEvent(QCloseEvent *event) {
+    m_preferences->save();
+    SharedWindows::closeAll(this);
+    QCoreApplication::quit();
+    event->accept();
+}
+
+// What every new turn starts from: an empty pot and entry, counters at 0,
+// and the last word hidden.
+void GameWindow::clearTurnDisplay() {
+    letterPot->clear();
+    yourWord->clear();
+    wordsThisTurn->setText(QStringLiteral("0"));
+    pointsThisTurn->setText(QStringLiteral("0"));
+    wordWasCaption->hide();
+    answer->hide();
 }
 
 // The window has one default button, the one pressed by Return: giving the
 // flag to a button takes it from the others, so Return always presses the
 // button that was made the default last.
 void GameWindow::setDefaultButton(QPushButton *button) {
-    for (QPushButton *b : {StartGame, StartTurn, Enter})
+    for (QPushButton *b : {startGameButton, startTurnButton, enterButton})
         if (b != button)
             b->setDefault(false);
     button->setDefault(true);
 }
 
-// A banner shows for one BannerTimer period; a new banner within that
+// A banner shows for one period of its timer; a new banner within that
 // period restarts it, so every message stays a full second.
 void GameWindow::showBanner(const QString &text) {
-    Banner->setText(text);
-    Banner->show();
-    BannerTimer->start();
+    banner->setText(text);
+    banner->show();
+    bannerTimer->start();
 }
 
-// The turn length from the radio buttons. With none selected (the
-// preferences named no valid length and the player has not chosen one) a
-// turn lasts 60 seconds and "60" becomes the choice, so a turn always ends.
-void GameWindow::chooseTurnLength() {
-    if (RadioButton1->isChecked()) {
-        Seconds = 90;
-    } else if (RadioButton2->isChecked()) {
-        Seconds = 60;
-    } else if (RadioButton3->isChecked()) {
-        Seconds = 30;
-    } else {
-        RadioButton2->setChecked(true);
-        Seconds = 60;
-    }
-}
-
-void GameWindow::startCountdown() {
-    chooseTurnLength();
-    SecondsLeft->setText(Str(Seconds));
-    SecondsLeft->show();
-    // Starting a running timer restarts its period: the first tick of a
-    // fresh countdown always comes a full second after it is shown.
-    Timer1->start();
-}
-
-void GameWindow::StartGame_Action() {
-    InitializeSome();
-    TotalPoints = 0;
-    TPoints->setText(QStringLiteral("0"));
-    StartGame->setDefault(false);
-    Enter->setEnabled(true);
-    setDefaultButton(Enter);
-    WordCount = 0;
-    NumberPoints = 0;
-    StaticText8->show();
-    Turn->show();
-    NoTurn = 1;
-    Turn->setText(QStringLiteral("1"));
-    YourWord->setEnabled(true);
-    YourWord->setFocus();
-    GroupBox1->setEnabled(false);
-
-    if (MaintenanceWindow::instance()->words().count() > 0) {
-        GetAWord();
-        startCountdown();
-        Banner2->hide();
-        Answer->hide();
-    } else {
-        // The countdown of a game abandoned by this press stops too: the new
-        // game has no word, so no turn runs.
-        Timer1->stop();
-        SecondsLeft->hide();
-        MsgBox::show(QStringLiteral(
-            "There are no words in your Dictionary.  I will open the Maintenance window for "
-            "you and you can add some words or load a file."));
-        if (App *app = App::instance())
-            app->_WordMaintenanceShow_Action();
-        StartGame->setEnabled(true);
-    }
-}
-
-void GameWindow::StartTurn_Action() {
-    InitializeSome();
-    StartTurn->setDefault(false);
-    StartTurn->setEnabled(false);
-    Enter->setEnabled(true);
-    setDefaultButton(Enter);
-    WordCount = 0;
-    NumberPoints = 0;
-    ++NoTurn;
-    Turn->setText(Str(NoTurn));
-    YourWord->setEnabled(true);
-    YourWord->setFocus();
-    GetAWord();
-    startCountdown();
-    Banner2->hide();
-    Answer->hide();
-}
-
-// Finds a letter in what is left of the pot; capitals and small letters
-// count as the same letter.
-static qsizetype findLetter(const QStringList &pot, const QString &letter) {
-    for (qsizetype k = 0; k < pot.size(); ++k)
-        if (pot[k].compare(letter, Qt::CaseInsensitive) == 0)
-            return k;
-    return -1;
-}
-
-void GameWindow::Enter_Action() {
-    const QString entry = YourWord->text();
-    const QStringList letters = Scrambler::characters(entry);
-    QStringList pot = Scrambler::characters(LetterPot->text());
-
-    // An empty pot (no word could be drawn) matches no entry, not even an
-    // empty one.
-    if (pot.isEmpty() || letters.size() != pot.size()) {
-        showBanner(QStringLiteral("Nope!"));
-        YourWord->setText(QString());
-        return;
-    }
-    for (const QString &c : letters) {
-        const qsizetype k = findLetter(pot, c);
-        if (k < 0) {
-            showBanner(QStringLiteral("Missing Letters!"));
-            YourWord->setText(QString());
+void GameWindow::showTurnLength(int seconds) {
+    for (QAbstractButton *b : turnLengths->buttons()) {
+        if (b->text().toInt() == seconds) {
+            b->setChecked(true);
             return;
         }
-        pot.removeAt(k); // each letter of the pot serves once
     }
-    if (entry.compare(X, Qt::CaseInsensitive) != 0) {
-        showBanner(QStringLiteral("Not my word!"));
-        YourWord->setText(QString());
-        return;
-    }
-
-    ++WordCount;
-    NWords->setText(Str(WordCount));
-    const qint32 points = 10 + qint32(letters.size());
-    NumberPoints += points;
-    TotalPoints += points;
-    NPoints->setText(Str(NumberPoints));
-    TPoints->setText(Str(TotalPoints));
-    YourWord->setText(QString());
-    GetAWord();
+    // No length chosen: no button checked.
+    turnLengths->setExclusive(false);
+    for (QAbstractButton *b : turnLengths->buttons())
+        b->setChecked(false);
+    turnLengths->setExclusive(true);
 }
 
-void GameWindow::EndGame_Action() {
-    WordCount = 0;
-    NumberPoints = 0;
-    TotalPoints = 0;
-    NWords->setText(QStringLiteral("0"));
-    NPoints->setText(QStringLiteral("0"));
-    TPoints->setText(QStringLiteral("0"));
-    LetterPot->setText(QString());
-    YourWord->setText(QString());
-    setDefaultButton(StartGame);
-    Enter->setEnabled(false);
-    Enter->setDefault(false);
-    YourWord->setEnabled(false);
-    Timer1->stop();
-    SecondsLeft->hide();
-    Turn->setText(QString());
-    Banner2->hide();
-    Answer->hide();
-    GroupBox1->setEnabled(true);
+void GameWindow::enterWord() {
+    m_game->enterWord(yourWord->text());
+    yourWord->clear();
 }
 
-void GameWindow::Timer1_Action() {
-    --Seconds;
-    SecondsLeft->setText(Str(Seconds));
-    if (Seconds != 0)
-        return;
+void GameWindow::onGameStarted() {
+    clearTurnDisplay();
+    enterButton->setEnabled(true);
+    setDefaultButton(enterButton);
+    turnNumberCaption->show();
+    turnNumber->show();
+    yourWord->setEnabled(true);
+    yourWord->setFocus();
+    turnLengthBox->setEnabled(false);
+}
 
-    showBanner(QStringLiteral("Time's Up!"));
-    Banner2->show();
-    Answer->show();
-    Timer1->stop();
-    SecondsLeft->hide();
-    setDefaultButton(StartTurn);
-    QPointer<GameWindow> self(this);
-    if (SoundFlag)
-        App::Microwave().PlayToEnd();
-    if (!self)
-        return;
-    Enter->setEnabled(false);
-    Enter->setDefault(false);
-    StartTurn->setEnabled(true);
-    YourWord->setEnabled(false);
+void GameWindow::onTurnStarted() {
+    clearTurnDisplay();
+    startTurnButton->setEnabled(false);
+    enterButton->setEnabled(true);
+    setDefaultButton(enterButton);
+    yourWord->setEnabled(true);
+    yourWord->setFocus();
+}
 
-    if (NoTurn == 5) {
-        CheckScore();
-        if (SoundFlag && NewHighScoreFlag)
-            App::OK3().PlayToEnd();
-        if (!self)
-            return;
-        if (NewHighScoreFlag)
-            {
-            CongratulationsWindow::showNewHighScore(TotalPoints, Name);
+void GameWindow::onTimeUp(const QString &word) {
+    answer->setText(word);
+    wordWasCaption->show();
+    answer->show();
+    secondsLeft->hide();
+    setDefaultButton(startTurnButton);
+}
+
+void GameWindow::onTurnOver() {
+    enterButton->setEnabled(false);
+    enterButton->setDefault(false);
+    startTurnButton->setEnabled(true);
+    yourWord->setEnabled(false);
+}
+
+void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
+    if (enteredTopTen) {
+        const bool fresh = !CongratulationsWindow::existing();
+        CongratulationsWindow::showNewHighScore(total, m_lastFiledName);
+        if (fresh)
             connect(CongratulationsWindow::existing(), &CongratulationsWindow::nameFiled, this,
-                    [](const QString &name) { Name = name; });
-        }
-        showBanner(QStringLiteral("Game Over!"));
-        StartTurn->setEnabled(false);
-        setDefaultButton(StartGame);
-        Turn->hide();
-        GroupBox1->setEnabled(true);
-        StaticText8->hide();
+                    [this](const QString &name) { m_lastFiledName = name; });
     }
+    startTurnButton->setEnabled(false);
+    setDefaultButton(startGameButton);
+    turnNumber->hide();
+    turnLengthBox->setEnabled(true);
+    turnNumberCaption->hide();
 }
 
-void GameWindow::BannerTimer_Action() { Banner->hide(); }
-
-void GameWindow::CheckScore() {
-    if (TotalPoints > 0) {
-        HighScoresWindow *scores = HighScoresWindow::instance();
-        if (Val(scores->scoreAt(9)) < double(TotalPoints))
-            NewHighScoreFlag = true;
-    }
+void GameWindow::onGameEnded() {
+    yourWord->clear();
+    setDefaultButton(startGameButton);
+    enterButton->setEnabled(false);
+    enterButton->setDefault(false);
+    yourWord->setEnabled(false);
+    secondsLeft->hide();
+    turnNumber->setText(QString());
+    wordWasCaption->hide();
+    answer->hide();
+    turnLengthBox->setEnabled(true);
 }
 
-void GameWindow::getPlist() {
-    const QString name = QString::fromLatin1(Storage::PreferencesFile);
-    const QString path = Storage::filePath(name);
-    if (!QFileInfo::exists(path))
-        Storage::save(name, Preferences::defaults());
-    QStringList lines;
-    // A file that cannot be read (or created) gives the default settings.
-    if (!TextFile::readLines(path, lines, nullptr, TextFile::EmptyLines::Keep, 2))
-        lines = Preferences::defaults();
-    const Preferences::Settings settings = Preferences::parse(lines);
-
-    SoundFlag = settings.sound;
-    App::updateSoundChecks();
-    if (settings.seconds == 90)
-        RadioButton1->setChecked(true);
-    else if (settings.seconds == 60)
-        RadioButton2->setChecked(true);
-    else if (settings.seconds == 30)
-        RadioButton3->setChecked(true);
-}
-
-void GameWindow::savePlist() {
-    Preferences::Settings settings;
-    settings.sound = SoundFlag;
-    settings.seconds = RadioButton1->isChecked()   ? 90
-                       : RadioButton2->isChecked() ? 60
-                       : RadioButton3->isChecked() ? 30
-                                                   : 0;
-    Storage::save(QString::fromLatin1(Storage::PreferencesFile), Preferences::format(settings));
+void GameWindow::onDictionaryEmpty() {
+    secondsLeft->hide();
+    MsgBox::show(QStringLiteral(
+        "There are no words in your Dictionary.  I will open the Maintenance window for "
+        "you and you can add some words or load a file."));
+    if (AppInterface *app = AppInterface::instance())
+        app->showMaintenance();
+    startGameButton->setEnabled(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/sharedwindow.h"
+#include "game/Game.h"
 
 #include <QMainWindow>
 
@@ -10,8 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class Preferences;
 
-// The main game window.
+// The main window: a view of the game. It builds the controls, hands the
+// player's clicks to the Game and shows what the Game announces.
 class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -20,65 +23,66 @@ public:
     static GameWindow *existing() { return Shared<GameWindow>::existing(); }
 
     GameWindow();
+    ~GameWindow() override;
 
-    // Controls, named as their objectName.
-    QLineEdit *LetterPot = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLineEdit *YourWord = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QPushButton *Enter = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *NWords = nullptr;
-    QLabel *StaticText5 = nullptr;
-    QLabel *NPoints = nullptr;
-    QLabel *StaticText = nullptr;
-    QLabel *TPoints = nullptr;
-    QPushButton *EndGame = nullptr;
-    QPushButton *StartGame = nullptr;
-    QPushButton *StartTurn = nullptr;
-    QLabel *Banner = nullptr;
-    QTimer *BannerTimer = nullptr;
-    QLabel *StaticText8 = nullptr;
-    QLabel *Turn = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QRadioButton *RadioButton3 = nullptr;
-    QButtonGroup *TurnLengths = nullptr;
-    QLabel *SecondsLeft = nullptr;
-    QTimer *Timer1 = nullptr;
-    QLabel *Banner2 = nullptr;
-    QLabel *Answer = nullptr;
+    Game &game() { return *m_game; }
+    Preferences &preferences() { return *m_preferences; }
 
-    // Start-up and game state.
-    void Event_Open();
-    void Event_Close();
-    void Initialize();
-    void InitializeSome();
-    void GetAWord();
+    // Runs when the shared instance is created: loads the dictionary, the
+    // preferences and the scores, and places the hidden windows.
+    void onOpen();
 
-    // Turn engine.
-    void StartGame_Action();
-    void StartTurn_Action();
-    void Enter_Action();
-    void EndGame_Action();
-    void Timer1_Action();
-    void BannerTimer_Action();
+    QLineEdit *letterPot = nullptr;
+    QLabel *letterPotCaption = nullptr;
+    QLineEdit *yourWord = nullptr;
+    QLabel *yourWordCaption = nullptr;
+    QPushButton *enterButton = nullptr;
+    QLabel *wordsCaption = nullptr;
+    QLabel *wordsThisTurn = nullptr;
+    QLabel *pointsCaption = nullptr;
+    QLabel *pointsThisTurn = nullptr;
+    QLabel *totalCaption = nullptr;
+    QLabel *totalPoints = nullptr;
+    QPushButton *endGameButton = nullptr;
+    QPushButton *startGameButton = nullptr;
+    QPushButton *startTurnButton = nullptr;
+    QLabel *banner = nullptr;
+    QTimer *bannerTimer = nullptr; // hides the banner a second after it shows
+    QLabel *turnNumberCaption = nullptr;
+    QLabel *turnNumber = nullptr;
+    QGroupBox *turnLengthBox = nullptr;
+    QRadioButton *seconds90 = nullptr;
+    QRadioButton *seconds60 = nullptr;
+    QRadioButton *seconds30 = nullptr;
+    QButtonGroup *turnLengths = nullptr;
+    QLabel *secondsLeft = nullptr;
+    QLabel *wordWasCaption = nullptr;
+    QLabel *answer = nullptr;
 
-    // Top-ten test at the end of a game.
-    void CheckScore();
-
-    // Preferences file.
-    void getPlist();
-    void savePlist();
+public slots:
+    // Enter: hands Your Word to the game and empties the field.
+    void enterWord();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
+    void connectGame();
     void setDefaultButton(QPushButton *button);
     void showBanner(const QString &text);
-    void chooseTurnLength();
-    void startCountdown();
+    void clearTurnDisplay();
+    void showTurnLength(int seconds);
+    void onGameStarted();
+    void onTurnStarted();
+    void onTimeUp(const QString &word);
+    void onTurnOver();
+    void onGameOver(qint32 total, bool enteredTopTen);
+    void onGameEnded();
+    void onDictionaryEmpty();
+
+    Preferences *m_preferences;
+    Game *m_game;
+    // The name filed with the last top-ten entry, offered for the next one.
+    QString m_lastFiledName;
 };

@@ -1,6 +1,6 @@
 #include "help/AboutBox.h"
 
-#include "app/App.h"
+#include "common/version.h"
 #include "common/defaultbutton.h"
 #include "common/fonts.h"
 
@@ -74,9 +74,9 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     DefaultButtonFilter::install(this);
 }
 
-void AboutBox::Event_Open() { StaticText4_Open(); }
+void AboutBox::onOpen() { StaticText4_Open(); }
 
-void AboutBox::StaticText4_Open() { StaticText4->setText(App::LongVersion()); }
+void AboutBox::StaticText4_Open() { StaticText4->setText(Version::longText()); }
 
 // The addresses are set at build time (see buildinfo.h); the system's mail
 // program or browser reports any trouble of its own.

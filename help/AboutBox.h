@@ -17,7 +17,7 @@ public:
     static AboutBox *existing() { return Shared<AboutBox>::existing(); }
 
     AboutBox();
-    void Event_Open();
+    void onOpen();
 
     // Controls, named as their objectName.
     QLabel *StaticText1 = nullptr;

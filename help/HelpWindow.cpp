@@ -1,6 +1,6 @@
 #include "help/HelpWindow.h"
 
-#include "app/MenuBars.h"
+#include "common/appinterface.h"
 #include "common/textfile.h"
 #include "help/HelpPrinter.h"
 
@@ -35,7 +35,9 @@ HelpWindow::HelpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    QMenuBar *bar = MenuBars::createMenuBar2(this);
+    QMenuBar *bar = AppInterface::instance()
+                        ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
+                        : new QMenuBar(this);
     setMenuBar(bar);
     // This window's Print Help item runs the window's own handler and no
     // other: a binding the bar may bring for the application's handler (made
@@ -70,7 +72,7 @@ HelpWindow::HelpWindow() {
     TextArea1->setFocus();
 }
 
-void HelpWindow::Event_Open() {}
+void HelpWindow::onOpen() {}
 
 bool HelpWindow::_FilePrintHelp_Action() {
     printHelp();

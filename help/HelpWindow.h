@@ -18,7 +18,7 @@ public:
     static HelpWindow *existing() { return Shared<HelpWindow>::existing(); }
 
     HelpWindow();
-    void Event_Open();
+    void onOpen();
 
     QPlainTextEdit *TextArea1 = nullptr;
 

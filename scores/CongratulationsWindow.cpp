@@ -57,7 +57,7 @@ CongratulationsWindow::CongratulationsWindow()
     DefaultButtonFilter::install(this);
 }
 
-void CongratulationsWindow::Event_Open() {}
+void CongratulationsWindow::onOpen() {}
 
 void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastName) {
     const bool fresh = !existing();

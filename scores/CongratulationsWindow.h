@@ -20,7 +20,7 @@ public:
     static CongratulationsWindow *existing() { return Shared<CongratulationsWindow>::existing(); }
 
     CongratulationsWindow();
-    void Event_Open();
+    void onOpen();
 
     // Shows the window for a game whose total entered the top ten; the total
     // filed by Enter is this one, whatever happens to TotalPoints meanwhile.

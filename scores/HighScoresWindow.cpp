@@ -70,7 +70,7 @@ HighScoresWindow::HighScoresWindow()
             });
 }
 
-void HighScoresWindow::Event_Open() {
+void HighScoresWindow::onOpen() {
     // The columns are centred and column 0 alone is editable (ScoreModel).
     getScoresPlist();
 }

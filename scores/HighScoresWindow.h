@@ -19,7 +19,7 @@ public:
     static HighScoresWindow *existing() { return Shared<HighScoresWindow>::existing(); }
 
     HighScoresWindow();
-    void Event_Open();
+    void onOpen();
 
     QTableView *HighScores = nullptr;
     QPushButton *ClearScores = nullptr;

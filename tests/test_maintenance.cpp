@@ -198,7 +198,7 @@ private slots:
 
         if (operation == "open") {
             QVERIFY(TextFile::writeLines(m_config->file("tumblewickdictionary.txt"), start));
-            m->Event_Open();
+            m->onOpen();
         } else if (operation == "add") {
             m->NewWord->setText(QStringLiteral("zebra"));
             m->AddWord->click();

@@ -61,7 +61,7 @@ private slots:
         TestUtil::MessageBoxes boxes;
         App app;
         GameWindow *w = GameWindow::instance();
-        app.Event_Open();
+        app.onOpen();
         // The default list and the default settings, in memory.
         QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
         QVERIFY(Module1::SoundFlag);

@@ -7,7 +7,7 @@ public:
     static constexpr bool VisibleWhenCreated = false;
     static inline int opened = 0;
     static inline int closed = 0;
-    void Event_Open() { ++opened; }
+    void onOpen() { ++opened; }
 
 protected:
     void closeEvent(QCloseEvent *e) override {

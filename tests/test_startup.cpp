@@ -22,7 +22,7 @@ private slots:
         TestUtil::ConfigDir dir;
         App app;
         GameWindow *w = GameWindow::instance();
-        app.Event_Open();
+        app.onOpen();
         QVERIFY(Module1::R);
         QCOMPARE(w->windowTitle(), QStringLiteral("Tumblewick"));
         QVERIFY(w->isVisible());

@@ -1,6 +1,6 @@
 #include "update/SelfTestWindow.h"
 
-#include "app/App.h"
+#include "common/version.h"
 #include "common/defaultbutton.h"
 #include "update/UpdateWindow.h"
 
@@ -40,9 +40,9 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     DefaultButtonFilter::install(this);
 }
 
-void SelfTestWindow::Event_Open() { StaticText2_Open(); }
+void SelfTestWindow::onOpen() { StaticText2_Open(); }
 
-void SelfTestWindow::StaticText2_Open() { StaticText2->setText(App::LongVersion()); }
+void SelfTestWindow::StaticText2_Open() { StaticText2->setText(Version::longText()); }
 
 void SelfTestWindow::PushButton1_Action() {
     // Referring to the update window creates it; its Open handler sends the

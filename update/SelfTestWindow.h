@@ -15,7 +15,7 @@ public:
     static SelfTestWindow *existing() { return Shared<SelfTestWindow>::existing(); }
 
     SelfTestWindow();
-    void Event_Open();
+    void onOpen();
 
     void StaticText2_Open();
     // "Check for Updates": opens the update window, which starts the request.

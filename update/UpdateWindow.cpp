@@ -1,6 +1,6 @@
 #include "update/UpdateWindow.h"
 
-#include "app/App.h"
+#include "common/version.h"
 #include "common/defaultbutton.h"
 #include "common/msgbox.h"
 #include "update/UpdateFeed.h"
@@ -68,7 +68,7 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
 
 UpdateWindow::~UpdateWindow() { dropRequest(); }
 
-void UpdateWindow::Event_Open() {
+void UpdateWindow::onOpen() {
     ProgressBar1->setRange(0, 0);
 
     QNetworkReply *reply = hp->get(QNetworkRequest(feedUrl()));
@@ -141,7 +141,7 @@ void UpdateWindow::PushButton1_Action() { close(); }
 
 void UpdateWindow::hp_PageReceived(const QString &page) {
     const UpdateFeed::Decision d =
-        UpdateFeed::decide(page, App::MajorVersion, App::MinorVersion, App::BugVersion);
+        UpdateFeed::decide(page, Version::Major, Version::Minor, Version::Bug);
     if (d.outcome == UpdateFeed::Decision::CloseSilently) {
         close();
         return;
@@ -183,7 +183,7 @@ void UpdateWindow::hp_Error(int code) {
 void UpdateWindow::askUpgrade(const QString &version, const QString &description,
                               const QString &downloadAddress, bool free) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
-                    UpdateFeed::offerMessage(version, App::ShortVersion(), free),
+                    UpdateFeed::offerMessage(version, Version::shortText(), free),
                     QMessageBox::NoButton, this);
     // The description is the feed's text as typed; MsgBox::run shows every
     // text of the box as plain text.

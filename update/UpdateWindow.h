@@ -32,7 +32,7 @@ public:
 
     UpdateWindow();
     ~UpdateWindow() override;
-    void Event_Open();
+    void onOpen();
 
     // Cancel: ends the check at once.
     void PushButton1_Action();

@@ -1,0 +1,178 @@
+#pragma once
+#include "game/Random.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class Preferences;
+class WordList;
+
+// The one-second beat of a running turn. The game starts and stops it; each
+// period it emits ticked(). Tests drive a game with a clock of their own
+// that ticks when told, so no test waits for a real second.
+class TurnClock : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Starting a running clock restarts its period: the first tick always
+    // comes a full second after the start.
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+
+signals:
+    void ticked();
+};
+
+// The real clock: a repeating QTimer of one second.
+class TimerClock : public TurnClock {
+    Q_OBJECT
+public:
+    explicit TimerClock(QObject *parent = nullptr);
+    void start() override { m_timer.start(); }
+    void stop() override { m_timer.stop(); }
+    bool isRunning() const override { return m_timer.isActive(); }
+    QTimer &timer() { return m_timer; }
+
+private:
+    QTimer m_timer;
+};
+
+// The two sounds of a game. Each call returns when its sound has finished.
+class GameSounds {
+public:
+    virtual ~GameSounds() = default;
+    virtual void timeUp() = 0;       // the end of a turn
+    virtual void newHighScore() = 0; // a game that entered the top ten
+};
+
+// The built-in sounds, played through common/sound.
+class BuiltInSounds : public GameSounds {
+public:
+    BuiltInSounds();
+    ~BuiltInSounds() override;
+    void timeUp() override;
+    void newHighScore() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// One game of five timed turns: the current word and its scramble, the
+// counters, the turn and its countdown, and the verdict on each entry. It
+// owns no widget; a view calls its operations and follows its signals.
+class Game : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase {
+        Idle,         // before the first game, or after End Game
+        TurnRunning,  // words can be entered
+        BetweenTurns, // a turn has ended and the next is waiting
+        GameOver,     // the fifth turn has ended
+    };
+
+    enum class Verdict {
+        Correct,
+        WrongLength,    // "Nope!"
+        MissingLetters, // "Missing Letters!"
+        NotMyWord,      // "Not my word!"
+        NoTurn,         // no turn is running: the entry is ignored
+    };
+
+    static constexpr int TurnsPerGame = 5;
+
+    // The checks on an entry, in order: the number of letters, each letter
+    // taken from the pot (capitals match small letters, each pot letter
+    // serves once), then the word itself, compared without regard to case.
+    // An empty pot matches nothing, not even an empty entry.
+    static Verdict checkEntry(const QString &entry, const QString &pot, const QString &word);
+    // The banner a verdict shows; empty for Correct and NoTurn.
+    static QString bannerText(Verdict verdict);
+    // A correct word scores 10 points plus one per letter.
+    static qint32 pointsFor(const QString &word);
+
+    // Where the words come from: the dictionary as it is now, or nullptr.
+    using WordSource = std::function<const WordList *()>;
+    // The tenth score of the High Scores table, as a number.
+    using TenthScore = std::function<double()>;
+
+    // The game neither owns the preferences nor the sounds; it takes
+    // ownership of the clock.
+    Game(Preferences *preferences, WordSource words, TenthScore tenthScore,
+         TurnClock *clock = nullptr, GameSounds *sounds = nullptr, QObject *parent = nullptr);
+    ~Game() override;
+
+    // Tests seed the generator to know the words drawn.
+    void setRandom(std::unique_ptr<Random> random);
+    void setSounds(GameSounds *sounds) { m_sounds = sounds; }
+    TurnClock *clock() const { return m_clock; }
+
+    Phase phase() const { return m_phase; }
+    const QString &word() const { return m_word; }         // as stored in its row
+    const QString &scramble() const { return m_scramble; } // the Letter Pot
+    qint32 wordsThisTurn() const { return m_wordsThisTurn; }
+    qint32 pointsThisTurn() const { return m_pointsThisTurn; }
+    qint32 totalPoints() const { return m_totalPoints; }
+    int turn() const { return m_turn; } // 1 to 5; 0 before the first game
+    int secondsLeft() const { return m_secondsLeft; }
+    bool enteredTopTen() const { return m_enteredTopTen; }
+
+public slots:
+    // Starts turn 1. Returns false when the dictionary has no word: then no
+    // countdown runs, and dictionaryEmpty() has been emitted.
+    bool startGame();
+    void startTurn();
+    Verdict enterWord(const QString &entry);
+    void endGame();
+    // One second of the countdown.
+    void tick();
+
+signals:
+    void scrambleChanged(const QString &scramble);
+    void countersChanged(qint32 wordsThisTurn, qint32 pointsThisTurn, qint32 totalPoints);
+    void turnChanged(int turn);
+    void secondsLeftChanged(int seconds);
+    void countdownStarted(int seconds);
+    // A message for the banner ("Nope!", "Time's Up!", "Game Over!"...).
+    void message(const QString &text);
+    void gameStarted();
+    void turnStarted();
+    // The countdown reached 0; the end-of-turn sound follows.
+    void timeUp(const QString &word);
+    // After the end-of-turn sound: the turn is over.
+    void turnOver();
+    // After the last turn (and its sounds).
+    void gameOver(qint32 total, bool enteredTopTen);
+    void gameEnded(); // by End Game
+    void dictionaryEmpty();
+
+private:
+    void resetTurnCounters();
+    void drawWord();
+    void startCountdown();
+    void checkTopTen();
+    void playing(void (GameSounds::*sound)());
+
+    Preferences *m_preferences;
+    WordSource m_words;
+    TenthScore m_tenthScore;
+    TurnClock *m_clock;
+    std::unique_ptr<GameSounds> m_ownSounds;
+    GameSounds *m_sounds;
+    std::unique_ptr<Random> m_random;
+
+    Phase m_phase = Phase::Idle;
+    QString m_word;
+    QString m_scramble;
+    qint32 m_wordsThisTurn = 0;
+    qint32 m_pointsThisTurn = 0;
+    qint32 m_totalPoints = 0;
+    int m_turn = 0;
+    int m_secondsLeft = 0;
+    bool m_enteredTopTen = false;
+};
