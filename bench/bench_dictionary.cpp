@@ -7,7 +7,6 @@
 #include "common/textfile.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/MaintenanceWindow.h"
-#include "game/Module1.h"
 #include "game/Scrambler.h"
 
 #include <QApplication>

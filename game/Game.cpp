@@ -179,10 +179,11 @@ void Game::endGame() {
     emit gameEnded();
 }
 
-void Game::checkTopTen() {
-    if (m_totalPoints > 0 && m_tenthScore && m_tenthScore() < double(m_totalPoints))
-        m_enteredTopTen = true;
+bool Game::entersTopTen(qint32 total, const std::function<double()> &tenthScore) {
+    return total > 0 && tenthScore && tenthScore() < double(total);
 }
+
+void Game::checkTopTen() { m_enteredTopTen = entersTopTen(m_totalPoints, m_tenthScore); }
 
 void Game::tick() {
     if (m_phase != Phase::TurnRunning || m_secondsLeft <= 0)

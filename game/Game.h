@@ -93,6 +93,9 @@ public:
     static Verdict checkEntry(const QString &entry, const QString &pot, const QString &word);
     // The banner a verdict shows; empty for Correct and NoTurn.
     static QString bannerText(Verdict verdict);
+    // Whether a game's total enters the top ten: it must be above 0 and beat
+    // the tenth score (which is only looked at for such a total).
+    static bool entersTopTen(qint32 total, const std::function<double()> &tenthScore);
     // A correct word scores 10 points plus one per letter.
     static qint32 pointsFor(const QString &word);
 

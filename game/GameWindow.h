@@ -32,6 +32,11 @@ public:
     // preferences and the scores, and places the hidden windows.
     void onOpen();
 
+    // The name filed with the last top-ten entry of this run, which the next
+    // qualifying game offers.
+    const QString &lastFiledName() const { return m_lastFiledName; }
+    void setLastFiledName(const QString &name) { m_lastFiledName = name; }
+
     QLineEdit *letterPot = nullptr;
     QLabel *letterPotCaption = nullptr;
     QLineEdit *yourWord = nullptr;
@@ -83,6 +88,5 @@ private:
 
     Preferences *m_preferences;
     Game *m_game;
-    // The name filed with the last top-ten entry, offered for the next one.
     QString m_lastFiledName;
 };

@@ -244,7 +244,7 @@ private slots:
         QAction *off = mainItem("SoundSoundOff");
         for (QAction *chosen : {off, on, on, off, off, on}) {
             chosen->trigger();
-            QCOMPARE(Module1::SoundFlag, chosen == on);
+            QCOMPARE(mainWindow()->preferences().soundOn(), chosen == on);
             QCOMPARE(on->isChecked(), chosen == on);
             QCOMPARE(off->isChecked(), chosen == off);
         }

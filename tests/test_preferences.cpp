@@ -3,7 +3,6 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "game/Module1.h"
 #include "game/GameWindow.h"
 
 #include <QAction>
@@ -19,7 +18,6 @@ class TestPreferences : public QObject {
     QString prefsPath() const { return m_config->file(Storage::PreferencesFile); }
 
     GameWindow *open() {
-        Module1::reset();
         // A small dictionary keeps the start-up quick.
         TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), "cat\n");
         return GameWindow::instance();
@@ -27,12 +25,12 @@ class TestPreferences : public QObject {
 
     // The selected turn length as the caption of its button, "" for none.
     static QString selectedLength(GameWindow *w) {
-        QAbstractButton *b = w->TurnLengths->checkedButton();
+        QAbstractButton *b = w->turnLengths->checkedButton();
         return b ? b->text() : QString();
     }
 
     static void checkSound(bool on) {
-        QCOMPARE(Module1::SoundFlag, on);
+        QCOMPARE(GameWindow::existing()->preferences().soundOn(), on);
         QAction *onItem = App::menuItem(QStringLiteral("SoundSoundOn"));
         QAction *offItem = App::menuItem(QStringLiteral("SoundSoundOff"));
         QVERIFY(onItem && offItem);
@@ -123,11 +121,11 @@ private slots:
         QVERIFY(TestUtil::writeBytes(prefsPath(), content));
         GameWindow *w = open();
         if (soundOn)
-            App::instance()->_SoundSoundOn_Action();
+            App::instance()->soundOn();
         else
-            App::instance()->_SoundSoundOff_Action();
+            App::instance()->soundOff();
         const QString before = selectedLength(w);
-        for (QAbstractButton *b : w->TurnLengths->buttons())
+        for (QAbstractButton *b : w->turnLengths->buttons())
             if (b->text() == choose)
                 b->click();
         QCOMPARE(TestUtil::readBytes(prefsPath()), content);

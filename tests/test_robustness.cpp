@@ -3,6 +3,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/numbers.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Scrambler.h"
 #include "game/GameWindow.h"
@@ -18,15 +19,15 @@ namespace {
 
 // Plays one correct word, the whole countdown of a turn, and quits.
 void playAndQuit(GameWindow *w) {
-    w->StartGame_Action();
-    QVERIFY(!w->LetterPot->text().isEmpty());
-    const QString word = Module1::X;
-    w->YourWord->setText(word);
-    w->Enter_Action();
-    QCOMPARE(Module1::TotalPoints, 10 + Scrambler::length(word));
-    while (w->Timer1->isActive())
-        w->Timer1_Action();
-    QVERIFY(w->StartTurn->isEnabled());
+    w->startGameButton->click();
+    QVERIFY(!w->letterPot->text().isEmpty());
+    const QString word = w->game().word();
+    w->yourWord->setText(word);
+    w->enterButton->click();
+    QCOMPARE(w->game().totalPoints(), 10 + Scrambler::length(word));
+    while (w->game().clock()->isRunning())
+        w->game().tick();
+    QVERIFY(w->startTurnButton->isEnabled());
     w->close();
     QVERIFY(!MaintenanceWindow::existing());
 }
@@ -50,7 +51,6 @@ class TestRobustness : public QObject {
 private slots:
     void cleanup() {
         TestUtil::closeAllWindows();
-        Module1::reset();
     }
 
     void configPathIsAFile() {
@@ -61,10 +61,9 @@ private slots:
         TestUtil::MessageBoxes boxes;
         App app;
         GameWindow *w = GameWindow::instance();
-        app.onOpen();
         // The default list and the default settings, in memory.
         QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
-        QVERIFY(Module1::SoundFlag);
+        QVERIFY(w->preferences().soundOn());
         playAndQuit(w);
         // Each file that could not be written is named once, no more.
         QCOMPARE(filesNamed(boxes), (QStringList{"tumblewick.txt", "tumblewickdictionary.txt",
@@ -113,9 +112,7 @@ private slots:
         GameWindow *w = GameWindow::instance();
         QCOMPARE(HighScoresWindow::existing()->rowCount(), 10);
         // A first qualifying total is filed, and the file becomes ten lines.
-        Module1::TotalPoints = 1'000'000;
-        w->CheckScore();
-        QVERIFY(Module1::NewHighScoreFlag);
+        QVERIFY(Val(HighScoresWindow::existing()->scoreAt(9)) < 1'000'000);
         HighScoresWindow::existing()->fileEntry(QStringLiteral("NOISE"), 1'000'000);
         const QByteArray saved = TestUtil::readBytes(dir.file("tumblewickscores.txt"));
         QCOMPARE(saved.count('\n'), 10);

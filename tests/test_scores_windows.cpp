@@ -3,6 +3,7 @@
 // game through the main window's top-ten test.
 #include "testutil.h"
 
+#include "common/numbers.h"
 #include "game/GameWindow.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
@@ -59,18 +60,15 @@ class TestScoresWindows : public QObject {
         return HighScoresWindow::instance();
     }
 
-    // Plays the end of a game the way the turn engine does: the top-ten test,
-    // then the Congratulations window for a qualifying total.
-    static void endGame(qint32 total) {
-        Module1::TotalPoints = total;
-        Module1::NewHighScoreFlag = false;
-        GameWindow::instance()->CheckScore();
-        if (Module1::NewHighScoreFlag)
-            {
-            CongratulationsWindow::showNewHighScore(Module1::TotalPoints, Module1::Name);
-            QObject::connect(CongratulationsWindow::existing(), &CongratulationsWindow::nameFiled,
-                             [](const QString &name) { Module1::Name = name; });
-        }
+    // Ends a game the way the turn engine does: the top-ten test, then the
+    // window's end of game (the Congratulations window for a qualifying
+    // total). Returns whether the total entered the top ten.
+    static bool endGame(qint32 total) {
+        GameWindow *w = GameWindow::instance();
+        const bool entered = Game::entersTopTen(
+            total, [] { return Val(HighScoresWindow::instance()->scoreAt(9)); });
+        emit w->game().gameOver(total, entered);
+        return entered;
     }
 
     // Double-clicks a cell of the list and returns the in-place editor, if any.
@@ -85,7 +83,6 @@ class TestScoresWindows : public QObject {
 private slots:
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        Module1::reset();
     }
     void cleanup() {
         TestUtil::closeAllWindows();
@@ -314,8 +311,7 @@ private slots:
         QVERIFY(g && !g->isVisible());
         const QString before = rowsOf(g);
 
-        endGame(total);
-        QCOMPARE(Module1::NewHighScoreFlag, rank >= 0);
+        QCOMPARE(endGame(total), rank >= 0);
         CongratulationsWindow *c = CongratulationsWindow::existing();
         if (rank < 0) {
             QVERIFY(!c);
@@ -357,7 +353,7 @@ private slots:
         QTest::keyClicks(c->NameField, QStringLiteral("Zed"));
         QVERIFY(c->Enter->isDefault());
         QTest::keyClick(c->NameField, Qt::Key_Return);
-        QCOMPARE(Module1::Name, QStringLiteral("Zed"));
+        QCOMPARE(GameWindow::existing()->lastFiledName(), QStringLiteral("Zed"));
         QVERIFY(!c->isVisible());
         QCOMPARE(CongratulationsWindow::existing(), c); // hidden, not closed
         QVERIFY(g->isVisible());
@@ -381,8 +377,7 @@ private slots:
     void gameOfZeroShowsNothing() {
         GameWindow::instance();
         HighScoresWindow::existing()->close();
-        endGame(0);
-        QVERIFY(!Module1::NewHighScoreFlag);
+        QVERIFY(!endGame(0));
         QVERIFY(!HighScoresWindow::existing());
         QVERIFY(!CongratulationsWindow::existing());
     }
@@ -391,7 +386,7 @@ private slots:
         GameWindow::instance();
         endGame(30);
         // A new game starts while the window waits for a name.
-        Module1::TotalPoints = 0;
+        GameWindow::existing()->startGameButton->click();
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QTest::keyClicks(c->NameField, QStringLiteral("Ann"));
         c->Enter->click();
@@ -428,7 +423,7 @@ private slots:
     void closingCongratulationsFilesNothing() {
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
         GameWindow::instance();
-        Module1::Name = QStringLiteral("Kim");
+        GameWindow::instance()->setLastFiledName(QStringLiteral("Kim"));
         endGame(99);
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QCOMPARE(c->NameField->text(), QStringLiteral("Kim"));
@@ -437,7 +432,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(scoresPath()), fileOf(Ranked));
         QCOMPARE(rowsOf(HighScoresWindow::existing()), Ranked);
-        QCOMPARE(Module1::Name, QStringLiteral("Kim"));
+        QCOMPARE(GameWindow::existing()->lastFiledName(), QStringLiteral("Kim"));
         // The next qualifying game makes the window anew from Name.
         endGame(99);
         QVERIFY(CongratulationsWindow::existing() && CongratulationsWindow::existing() != c);

@@ -15,15 +15,12 @@ class TestStartup : public QObject {
 private slots:
     void cleanup() {
         TestUtil::closeAllWindows();
-        Module1::reset();
     }
 
     void onlyTheMainWindowIsVisible() {
         TestUtil::ConfigDir dir;
         App app;
         GameWindow *w = GameWindow::instance();
-        app.onOpen();
-        QVERIFY(Module1::R);
         QCOMPARE(w->windowTitle(), QStringLiteral("Tumblewick"));
         QVERIFY(w->isVisible());
 
@@ -59,18 +56,17 @@ private slots:
         QAction *off = App::menuItem("SoundSoundOff");
         QVERIFY(on && off);
         for (bool turnOn : {true, true, false, false, true}) {
-            turnOn ? app._SoundSoundOn_Action() : app._SoundSoundOff_Action();
-            QCOMPARE(Module1::SoundFlag, turnOn);
+            turnOn ? app.soundOn() : app.soundOff();
+            QCOMPARE(GameWindow::existing()->preferences().soundOn(), turnOn);
             QCOMPARE(on->isChecked(), turnOn);
             QCOMPARE(off->isChecked(), !turnOn);
         }
     }
 
     void soundsAreBuiltIn() {
-        for (Sound *s : {&App::Microwave(), &App::OK3()}) {
-            QVERIFY2(s->durationMs() > 100 && s->durationMs() < 3000, qPrintable(s->name()));
-            // Same object on every call.
-            QCOMPARE(&App::Microwave(), &App::Microwave());
+        for (const char *name : {"Microwave", "OK3"}) {
+            Sound s{QString::fromLatin1(name)};
+            QVERIFY2(s.durationMs() > 100 && s.durationMs() < 3000, name);
         }
         QCOMPARE(wavDurationMs("not a wav"), 0);
         QCOMPARE(wavDurationMs(QByteArray()), 0);
@@ -81,8 +77,9 @@ private slots:
         // by the sound's own length.
         QElapsedTimer t;
         t.start();
-        App::OK3().PlayToEnd();
-        QVERIFY(t.elapsed() < App::OK3().durationMs() + 5000);
+        Sound ok3(QStringLiteral("OK3"));
+        ok3.PlayToEnd();
+        QVERIFY(t.elapsed() < ok3.durationMs() + 5000);
     }
 
     void versions() {
