@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTextEdit>
 
 namespace MenuBars {
@@ -263,9 +265,63 @@ static void addEditMenu(QMenuBar *bar, const char *separator1, const char *separ
     new EditActions(bar, edit, undo, cut, copy, paste, clear, selectAll);
 }
 
+namespace {
+
+// The main window is 440 pixels wide, too narrow for the seven menu titles
+// with the style's usual padding: the last ones would be folded behind the
+// "»" button. This style keeps the font, drops the bar's margins, and shares
+// the bar's spare width out as padding around the titles: at most 6 pixels
+// a side, at least 2.
+class CompactMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        switch (metric) {
+        case PM_MenuBarItemSpacing:
+        case PM_MenuBarHMargin:
+        case PM_MenuBarPanelWidth:
+            return 0;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuBarItem)
+            s.setWidth(size.width() + 2 * titlePadding(widget));
+        return s;
+    }
+
+private:
+    static int titlePadding(const QWidget *bar) {
+        if (!bar)
+            return MinPadding;
+        const QList<QAction *> titles = bar->actions();
+        if (titles.isEmpty())
+            return MaxPadding;
+        int text = 0;
+        for (const QAction *title : titles)
+            text += bar->fontMetrics().size(Qt::TextShowMnemonic, title->text()).width();
+        const int spare = bar->width() - text;
+        return qBound(MinPadding, spare / (2 * int(titles.size())), MaxPadding);
+    }
+
+    static constexpr int MinPadding = 2;
+    static constexpr int MaxPadding = 6;
+};
+
+} // namespace
+
 QMenuBar *createMainBar(QWidget *window) {
     auto *bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
+    auto *style = new CompactMenuBarStyle(QApplication::style()->name());
+    style->setParent(bar);
+    bar->setStyle(style);
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
     addQuit(file);
@@ -301,7 +357,10 @@ QMenuBar *createMainBar(QWidget *window) {
          &App::checkForUpdate);
 
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("TWK Help"));
-    bind(addItem(help, "HelpShow", QStringLiteral("Show Help")), &App::showHelp);
+    QAction *showHelp = addItem(help, "HelpShow", QStringLiteral("Show Help"));
+    // F1, the usual key for help, opens it too.
+    showHelp->setShortcut(QKeySequence::HelpContents);
+    bind(showHelp, &App::showHelp);
     QAction *about = addItem(help, "HelpAbout", QStringLiteral("About..."));
     about->setMenuRole(QAction::AboutRole);
     bind(about, &App::showAbout);

@@ -15,6 +15,10 @@ bool DefaultButtonFilter::eventFilter(QObject *watched, QEvent *event) {
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    // A held key repeats: only the press itself counts, so holding Return
+    // cannot press one button and then the next one that becomes the default.
+    if (key->isAutoRepeat())
+        return true;
     auto *window = static_cast<QWidget *>(watched);
     const auto buttons = window->findChildren<QPushButton *>();
     for (QPushButton *b : buttons) {

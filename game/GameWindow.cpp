@@ -3,6 +3,7 @@
 #include "common/appinterface.h"
 #include "common/defaultbutton.h"
 #include "common/msgbox.h"
+#include "common/pendinginput.h"
 #include "common/numbers.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Preferences.h"
@@ -123,6 +124,9 @@ void GameWindow::buildControls() {
     yourWordCaption = label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20,
                         Qt::AlignHCenter);
     enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
+    // A click on Enter leaves the focus in Your Word, so typing goes on at
+    // once; Tab still reaches the button.
+    enterButton->setFocusPolicy(Qt::TabFocus);
     wordsCaption = label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20,
                         Qt::AlignRight);
     wordsThisTurn = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
@@ -336,10 +340,17 @@ void GameWindow::onTimeUp(const QString &word) {
 }
 
 void GameWindow::onTurnOver() {
+    // Keys and clicks made before the turn ended have waited while the
+    // end-of-turn sound played; they were meant for the turn, not for the
+    // buttons that take over now.
+    discardPendingInput();
     enterButton->setEnabled(false);
     enterButton->setDefault(false);
     startTurnButton->setEnabled(true);
     yourWord->setEnabled(false);
+    // Disabling Your Word would hand the focus to End Game, where a Space
+    // would abandon the game: it goes to the button Return presses.
+    startTurnButton->setFocus();
 }
 
 void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
@@ -355,6 +366,7 @@ void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
     turnNumber->hide();
     turnLengthBox->setEnabled(true);
     turnNumberCaption->hide();
+    startGameButton->setFocus();
 }
 
 void GameWindow::onGameEnded() {
@@ -368,6 +380,7 @@ void GameWindow::onGameEnded() {
     wordWasCaption->hide();
     answer->hide();
     turnLengthBox->setEnabled(true);
+    startGameButton->setFocus();
 }
 
 void GameWindow::onDictionaryEmpty() {

@@ -7,6 +7,7 @@
 #include "app/MenuBars.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "game/Preferences.h"
 #include "help/HelpWindow.h"
 #include "scores/HighScoresWindow.h"
 
@@ -69,7 +70,7 @@ public:
                            static_cast<QWidget *>(area), static_cast<QWidget *>(button)})
             layout->addWidget(w);
         password->setEchoMode(QLineEdit::Password);
-        bar = MenuBars::createMenuBar2(this);
+        bar = MenuBars::createHelpBar(this);
         layout->setMenuBar(bar);
         connect(item("FilePrintHelp"), &QAction::triggered, this, [this] { ++printed; });
     }
@@ -121,6 +122,38 @@ private slots:
         m_intercept = true;
     }
 
+    // The main window is 440 pixels wide; every title of its bar is in view,
+    // and the bar never folds titles behind its extension button.
+    void allMenuTitlesInView() {
+        GameWindow *w = mainWindow();
+        QMenuBar *bar = w->menuBar();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->centralWidget()->width(), 440);
+        QCOMPARE(bar->width(), w->width());
+        const QList<QAction *> titles = bar->actions();
+        QCOMPARE(titles.size(), 7);
+        for (QAction *title : titles) {
+            const QRect r = bar->actionGeometry(title);
+            QVERIFY2(r.isValid() && r.left() >= 0 && r.right() < bar->width(),
+                     qPrintable(title->text()));
+            QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(
+                                     QString(title->text()).remove(u'&')),
+                     qPrintable(title->text()));
+        }
+        auto *extension = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(!extension || !extension->isVisible());
+        // The font is the usual one, not shrunk to fit.
+        QCOMPARE(bar->font(), QApplication::font(bar));
+    }
+
+    void f1OpensHelp() {
+        QWidget *w = mainWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F1);
+        QCOMPARE(m_commands, QStringList{QStringLiteral("HelpShow")});
+    }
+
     void everyItemOfBothBars_data() {
         QTest::addColumn<int>("bar");
         QTest::addColumn<QStringList>("expected");
@@ -138,7 +171,7 @@ private slots:
                               "SoundSoundOn|On||", "SoundSoundOff|Off||",
                               "[CheckForUpdateMenu|Check For Update|app]",
                               "CheckForUpdateCheckNow|Check Now||", "[HelpMenu|TWK Help|]",
-                              "HelpShow|Show Help||", "HelpAbout|About...||about"});
+                              "HelpShow|Show Help|F1|", "HelpAbout|About...||about"});
         QTest::newRow("MenuBar2")
             << 2
             << QStringList{"[FileMenu|&File|]", "FilePrintHelp|Print Help|Ctrl+P|",
@@ -151,7 +184,7 @@ private slots:
         QFETCH(int, bar);
         QFETCH(QStringList, expected);
         QWidget window;
-        QMenuBar *b = bar == 1 ? MenuBars::createMenuBar1(&window) : MenuBars::createMenuBar2(&window);
+        QMenuBar *b = bar == 1 ? MenuBars::createMainBar(&window) : MenuBars::createHelpBar(&window);
         QCOMPARE(b->objectName(), bar == 1 ? QStringLiteral("MenuBar1") : QStringLiteral("MenuBar2"));
         QCOMPARE(describe(b), expected);
         // No item is checked by the definitions; only the Sound items can be.
@@ -349,17 +382,17 @@ private slots:
         activate(main);
         QAction *copy = mainItem("EditCopy");
         QAction *selectAll = mainItem("EditSelectAll");
-        main->YourWord->setEnabled(true);
-        main->YourWord->setReadOnly(false);
-        main->YourWord->setFocus();
-        main->YourWord->setText(QStringLiteral("word"));
+        main->yourWord->setEnabled(true);
+        main->yourWord->setReadOnly(false);
+        main->yourWord->setFocus();
+        main->yourWord->setText(QStringLiteral("word"));
         QVERIFY(selectAll->isEnabled());
         QVERIFY(!copy->isEnabled());
         selectAll->trigger();
         QVERIFY(copy->isEnabled());
         copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
-        main->YourWord->clear();
+        main->yourWord->clear();
     }
 
     // Quit closes the main window, which closes every other window, hidden
