@@ -87,17 +87,13 @@ void App::soundOff() {
 void App::showMaintenance() {
     if (intercepted("WordMaintenanceShow"))
         return;
-    MaintenanceWindow *m = MaintenanceWindow::instance();
-    m->move(699, 70);
-    SharedWindows::showWindow(m);
+    SharedWindows::showAt(MaintenanceWindow::instance(), {699, 70});
 }
 
 void App::showScores() {
     if (intercepted("ScoresShow"))
         return;
-    HighScoresWindow *g = HighScoresWindow::instance();
-    g->move(475, 70);
-    SharedWindows::showWindow(g);
+    SharedWindows::showAt(Shared<HighScoresWindow>::hiddenInstance(), {475, 70});
 }
 
 void App::checkForUpdate() {

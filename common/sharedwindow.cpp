@@ -26,6 +26,16 @@ void showWindow(QWidget *w) {
     w->activateWindow();
 }
 
+void placeContent(QWidget *w, const QPoint &topLeft) {
+    // setGeometry places the content area; move() would place the frame.
+    w->setGeometry(QRect(topLeft, w->size()));
+}
+
+void showAt(QWidget *w, const QPoint &topLeft) {
+    placeContent(w, topLeft);
+    showWindow(w);
+}
+
 void closeAll(QWidget *except) {
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : all())

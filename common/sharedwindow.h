@@ -14,6 +14,13 @@ void registerWindow(QWidget *w);
 // Makes a window visible and brings it to the front.
 void showWindow(QWidget *w);
 
+// Puts a window's content area (not its frame) at `topLeft` on the screen,
+// as the layout gives positions; a window manager adds its frame around it.
+void placeContent(QWidget *w, const QPoint &topLeft);
+
+// Places a window's content area at `topLeft`, then shows it in front.
+void showAt(QWidget *w, const QPoint &topLeft);
+
 // Closes every shared window except `except`, hidden ones too, so their Close
 // handlers run (the dictionary is saved by the Maintenance window's).
 void closeAll(QWidget *except = nullptr);
@@ -25,17 +32,10 @@ void closeAll(QWidget *except = nullptr);
 // static constexpr bool VisibleWhenCreated.
 template <class W> class Shared {
 public:
-    static W *instance() {
-        if (!exists()) {
-            ptr = new W();
-            ptr->setAttribute(Qt::WA_DeleteOnClose);
-            SharedWindows::registerWindow(ptr);
-            ptr->onOpen();
-            if (W::VisibleWhenCreated && ptr)
-                SharedWindows::showWindow(ptr);
-        }
-        return ptr;
-    }
+    static W *instance() { return instance(W::VisibleWhenCreated); }
+    // The instance, created hidden when it does not exist: for a window that
+    // is set up before it is first shown, so that it never flashes on screen.
+    static W *hiddenInstance() { return instance(false); }
     // The instance when one exists, without creating it.
     static W *existing() { return exists() ? ptr.data() : nullptr; }
     // A closed window gives up WA_DeleteOnClose and waits for its deferred
@@ -43,5 +43,17 @@ public:
     static bool exists() { return ptr && ptr->testAttribute(Qt::WA_DeleteOnClose); }
 
 private:
+    static W *instance(bool showIfNew) {
+        if (!exists()) {
+            ptr = new W();
+            ptr->setAttribute(Qt::WA_DeleteOnClose);
+            SharedWindows::registerWindow(ptr);
+            ptr->onOpen();
+            if (showIfNew && ptr)
+                SharedWindows::showWindow(ptr);
+        }
+        return ptr;
+    }
+
     static inline QPointer<W> ptr;
 };

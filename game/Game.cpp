@@ -25,16 +25,20 @@ Game::Game(Preferences *preferences, WordSource words, TenthScore tenthScore, Tu
            GameSounds *sounds, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_words(std::move(words)),
       m_tenthScore(std::move(tenthScore)), m_clock(clock ? clock : new TimerClock),
-      m_sounds(sounds), m_random(std::make_unique<Random>()) {
+      m_random(std::make_unique<Random>()) {
     m_clock->setParent(this);
-    if (!m_sounds) {
-        m_ownSounds = std::make_unique<BuiltInSounds>();
-        m_sounds = m_ownSounds.get();
-    }
+    if (sounds)
+        setSounds(sounds);
+    else
+        m_sounds = std::make_shared<BuiltInSounds>();
     connect(m_clock, &TurnClock::ticked, this, &Game::tick);
 }
 
 Game::~Game() = default;
+
+void Game::setSounds(GameSounds *sounds) {
+    m_sounds = std::shared_ptr<GameSounds>(sounds, [](GameSounds *) {});
+}
 
 void Game::setRandom(std::unique_ptr<Random> random) { m_random = std::move(random); }
 
@@ -197,10 +201,12 @@ void Game::tick() {
     m_phase = Phase::BetweenTurns;
     emit message(QStringLiteral("Time's Up!"));
     emit timeUp(m_word);
-    // A sound plays to its end; the game may be gone when it returns.
+    // A sound plays to its end; the game may be gone when it returns, but
+    // not the sounds, which this copy keeps.
     QPointer<Game> self(this);
+    const std::shared_ptr<GameSounds> sounds = m_sounds;
     if (m_preferences && m_preferences->soundOn())
-        m_sounds->timeUp();
+        sounds->timeUp();
     if (!self)
         return;
     emit turnOver();
@@ -209,7 +215,7 @@ void Game::tick() {
 
     checkTopTen();
     if (m_preferences && m_preferences->soundOn() && m_enteredTopTen)
-        m_sounds->newHighScore();
+        sounds->newHighScore();
     if (!self)
         return;
     m_phase = Phase::GameOver;

@@ -112,7 +112,8 @@ public:
 
     // Tests seed the generator to know the words drawn.
     void setRandom(std::unique_ptr<Random> random);
-    void setSounds(GameSounds *sounds) { m_sounds = sounds; }
+    // Sounds the caller keeps alive as long as the game.
+    void setSounds(GameSounds *sounds);
     TurnClock *clock() const { return m_clock; }
 
     Phase phase() const { return m_phase; }
@@ -159,14 +160,14 @@ private:
     void drawWord();
     void startCountdown();
     void checkTopTen();
-    void playing(void (GameSounds::*sound)());
 
     Preferences *m_preferences;
     WordSource m_words;
     TenthScore m_tenthScore;
     TurnClock *m_clock;
-    std::unique_ptr<GameSounds> m_ownSounds;
-    GameSounds *m_sounds;
+    // Shared, so that a sound still playing outlives a game deleted meanwhile
+    // (the window may close while the end-of-turn sound plays).
+    std::shared_ptr<GameSounds> m_sounds;
     std::unique_ptr<Random> m_random;
 
     Phase m_phase = Phase::Idle;

@@ -242,10 +242,10 @@ void GameWindow::onOpen() {
     m->getPlistDictionary();
     m_preferences->load();
     m->hide();
-    m->move(699, 70);
-    HighScoresWindow *scores = HighScoresWindow::instance();
-    scores->hide();
-    scores->move(475, 70);
+    SharedWindows::placeContent(m, {699, 70});
+    // Created hidden, so it never flashes on screen before its first use.
+    HighScoresWindow *scores = Shared<HighScoresWindow>::hiddenInstance();
+    SharedWindows::placeContent(scores, {475, 70});
 
     setDefaultButton(startGameButton);
     startTurnButton->setEnabled(false);
