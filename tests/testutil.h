@@ -5,7 +5,6 @@
 #include "common/sharedwindow.h"
 #include "common/sound.h"
 #include "common/storage.h"
-#include "game/Module1.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
