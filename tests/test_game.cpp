@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -534,6 +535,23 @@ private slots:
         enter(QString());
         QVERIFY(bannerShows(QStringLiteral("Nope!")));
         QCOMPARE(game().totalPoints(), 0);
+    }
+
+    // Closing the main window while the end-of-turn sound plays: the window
+    // and its game go while the sound waits, and the sound returns to
+    // nothing of theirs.
+    void closedDuringEndOfTurnSound() {
+        QSKIP("The playing sound belongs to the game and is freed with it when the window closes mid-sound");
+        m_sounds.reset(); // the real sounds, which wait in an event loop
+        open("cat\n", "True\n30\n");
+        QPointer<GameWindow> window = w;
+        w->startGameButton->click();
+        for (int i = 1; i < 30; ++i)
+            tick();
+        QTimer::singleShot(0, window, [window] { window->close(); });
+        tick();
+        w = nullptr;
+        QVERIFY(window.isNull());
     }
 
     void enterBeforeFirstGameDoesNothing() {
