@@ -541,7 +541,6 @@ private slots:
     // and its game go while the sound waits, and the sound returns to
     // nothing of theirs.
     void closedDuringEndOfTurnSound() {
-        QSKIP("The playing sound belongs to the game and is freed with it when the window closes mid-sound");
         m_sounds.reset(); // the real sounds, which wait in an event loop
         open("cat\n", "True\n30\n");
         QPointer<GameWindow> window = w;
