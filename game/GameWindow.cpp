@@ -246,7 +246,7 @@ void GameWindow::Initialize() {
     SecondsLeft->hide();
     Turn->hide();
     MaintenanceWindow *m = MaintenanceWindow::instance();
-    m->getPlistDictionary();
+    m->loadDictionary();
     getPlist();
     m->hide();
     m->move(699, 70);
