@@ -87,13 +87,13 @@ void App::soundOff() {
 void App::showMaintenance() {
     if (intercepted("WordMaintenanceShow"))
         return;
-    SharedWindows::showAt(MaintenanceWindow::instance(), {699, 70});
+    SharedWindows::showAt(MaintenanceWindow::instance(), MaintenanceWindow::HomePosition);
 }
 
 void App::showScores() {
     if (intercepted("ScoresShow"))
         return;
-    SharedWindows::showAt(Shared<HighScoresWindow>::hiddenInstance(), {475, 70});
+    SharedWindows::showAt(Shared<HighScoresWindow>::hiddenInstance(), HighScoresWindow::HomePosition);
 }
 
 void App::checkForUpdate() {

@@ -21,7 +21,7 @@ MaintenanceWindow *maintenanceWith(int words) {
     MaintenanceWindow *m = MaintenanceWindow::instance();
     if (loaded != words) {
         Bench::writeWordFile(Storage::filePath(QString::fromLatin1(Storage::DictionaryFile)), words);
-        m->getPlistDictionary();
+        m->loadDictionary();
         loaded = words;
     }
     return m;
@@ -35,7 +35,7 @@ void BM_LoadDictionary(benchmark::State &state) {
         state.PauseTiming();
         m->words().clear();
         state.ResumeTiming();
-        m->getPlistDictionary();
+        m->loadDictionary();
         benchmark::DoNotOptimize(m->words().count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -44,7 +44,7 @@ void BM_LoadDictionary(benchmark::State &state) {
 void BM_SaveDictionary(benchmark::State &state) {
     MaintenanceWindow *m = maintenanceWith(int(state.range(0)));
     for (auto _ : state)
-        m->savePlistDictionary();
+        m->saveDictionary();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -77,7 +77,7 @@ void BM_FloorOfstream(benchmark::State &state) {
 void BM_UseDefaultList(benchmark::State &state) {
     MaintenanceWindow *m = maintenanceWith(29394);
     for (auto _ : state) {
-        m->UseDefaultList_Action();
+        m->useDefaultList();
         benchmark::DoNotOptimize(m->words().count());
     }
 }

@@ -71,7 +71,7 @@ void BM_LoadFile_Floor(benchmark::State &state) {
 void BM_LoadFile_Maintenance(benchmark::State &state) {
     Fixture &f = fixture();
     for (auto _ : state)
-        state.SetIterationTime(timed([&] { f.window->AddFile_Action(); }));
+        state.SetIterationTime(timed([&] { f.window->loadFile(); }));
     state.counters["rows"] = f.window->words().count();
 }
 
@@ -89,7 +89,7 @@ void BM_SaveFile_Maintenance(benchmark::State &state) {
     Fixture &f = fixture();
     f.window->words().replaceAll(f.words);
     for (auto _ : state)
-        state.SetIterationTime(timed([&] { f.window->SaveFile_Action(); }));
+        state.SetIterationTime(timed([&] { f.window->saveFile(); }));
 }
 
 void BM_Sort_Floor(benchmark::State &state) {
@@ -111,9 +111,9 @@ void BM_SortTable_Maintenance(benchmark::State &state) {
     // A selected row, as the user would have: it must follow its word.
     for (auto _ : state) {
         f.window->words().replaceAll(f.words);
-        f.window->Wordwell->setCurrentIndex(f.window->words().index(kWords / 2, 0));
+        f.window->wordList->setCurrentIndex(f.window->words().index(kWords / 2, 0));
         QApplication::processEvents();
-        state.SetIterationTime(timed([&] { f.window->SortTable_Action(); }));
+        state.SetIterationTime(timed([&] { f.window->sortTable(); }));
     }
 }
 
@@ -122,9 +122,9 @@ void BM_AddWord_Maintenance(benchmark::State &state) {
     f.window->words().replaceAll(f.words);
     QApplication::processEvents();
     for (auto _ : state) {
-        f.window->NewWord->setText(QStringLiteral("zyzzyva"));
+        f.window->newWord->setText(QStringLiteral("zyzzyva"));
         QApplication::processEvents();
-        state.SetIterationTime(timed([&] { f.window->AddWord_Action(); }));
+        state.SetIterationTime(timed([&] { f.window->addWord(); }));
         f.window->words().removeAt(f.window->words().count() - 1);
         QApplication::processEvents();
     }
@@ -160,9 +160,9 @@ void BM_DeleteWord_Maintenance(benchmark::State &state) {
     f.window->words().replaceAll(f.words);
     QApplication::processEvents();
     for (auto _ : state) {
-        f.window->Wordwell->setCurrentIndex(f.window->words().index(0, 0));
+        f.window->wordList->setCurrentIndex(f.window->words().index(0, 0));
         QApplication::processEvents();
-        state.SetIterationTime(timed([&] { f.window->DeleteWord_Action(); }));
+        state.SetIterationTime(timed([&] { f.window->deleteSelectedWord(); }));
         f.window->words().append(std::string("zyzzyva"));
         QApplication::processEvents();
     }

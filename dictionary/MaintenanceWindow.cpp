@@ -9,7 +9,6 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QDateTime>
 #include <QFileDialog>
@@ -57,35 +56,35 @@ MaintenanceWindow::MaintenanceWindow()
     // A table of one column rather than a QListView: a list view lays every
     // row out again after each insert or removal (50 ms and more with a
     // million words), a table only keeps one fixed row height.
-    Wordwell = new QTableView(this);
-    Wordwell->setObjectName(QStringLiteral("Wordwell"));
-    Wordwell->setGeometry(18, 16, 262, 178);
-    Wordwell->setModel(m_words);
-    Wordwell->horizontalHeader()->hide();
-    Wordwell->horizontalHeader()->setStretchLastSection(true);
-    Wordwell->verticalHeader()->hide();
-    Wordwell->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Wordwell->verticalHeader()->setDefaultSectionSize(Wordwell->fontMetrics().height() + 4);
-    Wordwell->setShowGrid(false);
-    Wordwell->setWordWrap(false);
-    Wordwell->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Wordwell->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Wordwell->setSelectionMode(QAbstractItemView::SingleSelection);
-    Wordwell->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Wordwell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Wordwell->setAccessibleName(QStringLiteral("Words"));
+    wordList = new QTableView(this);
+    wordList->setObjectName(QStringLiteral("Wordwell"));
+    wordList->setGeometry(18, 16, 262, 178);
+    wordList->setModel(m_words);
+    wordList->horizontalHeader()->hide();
+    wordList->horizontalHeader()->setStretchLastSection(true);
+    wordList->verticalHeader()->hide();
+    wordList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    wordList->verticalHeader()->setDefaultSectionSize(wordList->fontMetrics().height() + 4);
+    wordList->setShowGrid(false);
+    wordList->setWordWrap(false);
+    wordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    wordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    wordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    wordList->setAccessibleName(QStringLiteral("Words"));
 
-    StaticText1 = new QLabel(QStringLiteral("Number of words:"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(55, 205, 122, 20);
-    StaticText1->setFont(bold);
+    wordCountCaption = new QLabel(QStringLiteral("Number of words:"), this);
+    wordCountCaption->setObjectName(QStringLiteral("StaticText1"));
+    wordCountCaption->setGeometry(55, 205, 122, 20);
+    wordCountCaption->setFont(bold);
 
-    NumWords = new QLabel(this);
-    NumWords->setObjectName(QStringLiteral("NumWords"));
-    NumWords->setGeometry(189, 205, 65, 20);
-    NumWords->setFont(bold);
-    NumWords->setTextFormat(Qt::PlainText);
-    NumWords->setAccessibleName(QStringLiteral("Number of words"));
+    wordCount = new QLabel(this);
+    wordCount->setObjectName(QStringLiteral("NumWords"));
+    wordCount->setGeometry(189, 205, 65, 20);
+    wordCount->setFont(bold);
+    wordCount->setTextFormat(Qt::PlainText);
+    wordCount->setAccessibleName(QStringLiteral("Number of words"));
 
     const auto button = [this, &bold](const char *name, const QString &caption, int x, int y,
                                        int w, int h) {
@@ -97,42 +96,41 @@ MaintenanceWindow::MaintenanceWindow()
         return b;
     };
 
-    DeleteWord = button("DeleteWord", QStringLiteral("Delete Selected Word"), 69, 287, 157, 20);
-    AddWord = button("AddWord", QStringLiteral("Add Word"), 196, 247, 85, 20);
+    deleteWordButton =
+        button("DeleteWord", QStringLiteral("Delete Selected Word"), 69, 287, 157, 20);
+    addWordButton = button("AddWord", QStringLiteral("Add Word"), 196, 247, 85, 20);
 
-    NewWord = new QLineEdit(this);
-    NewWord->setObjectName(QStringLiteral("NewWord"));
-    NewWord->setGeometry(18, 247, 166, 22);
-    NewWord->setMaxLength(std::numeric_limits<int>::max());
-    NewWord->setAccessibleName(QStringLiteral("New word"));
+    newWord = new QLineEdit(this);
+    newWord->setObjectName(QStringLiteral("NewWord"));
+    newWord->setGeometry(18, 247, 166, 22);
+    newWord->setMaxLength(std::numeric_limits<int>::max());
+    newWord->setAccessibleName(QStringLiteral("New word"));
 
-    AddFile = button("AddFile", QStringLiteral("Load File"), 38, 350, 80, 20);
+    loadFileButton = button("AddFile", QStringLiteral("Load File"), 38, 350, 80, 20);
 
-    Separator1 = new QFrame(this);
-    Separator1->setObjectName(QStringLiteral("Separator1"));
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setGeometry(22, 323, 251, 10);
+    separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("Separator1"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(22, 323, 251, 10);
 
-    SaveFile = button("SaveFile", QStringLiteral("Save File"), 178, 350, 80, 20);
-    ClearTable = button("ClearTable", QStringLiteral("Clear Table"), 30, 390, 96, 20);
-    SortTable = button("SortTable", QStringLiteral("Sort Table"), 170, 390, 96, 20);
-    UseDefaultList = button("UseDefaultList", QStringLiteral("Use Default List"), 85, 431, 125, 20);
+    saveFileButton = button("SaveFile", QStringLiteral("Save File"), 178, 350, 80, 20);
+    clearTableButton = button("ClearTable", QStringLiteral("Clear Table"), 30, 390, 96, 20);
+    sortTableButton = button("SortTable", QStringLiteral("Sort Table"), 170, 390, 96, 20);
+    useDefaultListButton =
+        button("UseDefaultList", QStringLiteral("Use Default List"), 85, 431, 125, 20);
 
     // The tab order is the creation order above.
 
-    connect(Wordwell, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
-        const QPoint at = Wordwell->viewport()->mapFromGlobal(QCursor::pos());
-        Wordwell_CellClick(index.row(), index.column(), at.x(), at.y());
-    });
-    connect(NewWord, &QLineEdit::textChanged, this, &MaintenanceWindow::NewWord_TextChange);
-    connect(AddWord, &QPushButton::clicked, this, &MaintenanceWindow::AddWord_Action);
-    connect(DeleteWord, &QPushButton::clicked, this, &MaintenanceWindow::DeleteWord_Action);
-    connect(AddFile, &QPushButton::clicked, this, &MaintenanceWindow::AddFile_Action);
-    connect(SaveFile, &QPushButton::clicked, this, &MaintenanceWindow::SaveFile_Action);
-    connect(ClearTable, &QPushButton::clicked, this, &MaintenanceWindow::ClearTable_Action);
-    connect(SortTable, &QPushButton::clicked, this, &MaintenanceWindow::SortTable_Action);
-    connect(UseDefaultList, &QPushButton::clicked, this, &MaintenanceWindow::UseDefaultList_Action);
+    connect(wordList, &QAbstractItemView::pressed, this, &MaintenanceWindow::onWordClicked);
+    connect(newWord, &QLineEdit::textChanged, this, &MaintenanceWindow::onNewWordEdited);
+    connect(addWordButton, &QPushButton::clicked, this, &MaintenanceWindow::addWord);
+    connect(deleteWordButton, &QPushButton::clicked, this, &MaintenanceWindow::deleteSelectedWord);
+    connect(loadFileButton, &QPushButton::clicked, this, &MaintenanceWindow::loadFile);
+    connect(saveFileButton, &QPushButton::clicked, this, &MaintenanceWindow::saveFile);
+    connect(clearTableButton, &QPushButton::clicked, this, &MaintenanceWindow::clearTable);
+    connect(sortTableButton, &QPushButton::clicked, this, &MaintenanceWindow::sortTable);
+    connect(useDefaultListButton, &QPushButton::clicked, this, &MaintenanceWindow::useDefaultList);
 
     // Return presses the current default button (the list and the entry
     // field leave Return to the window).
@@ -149,19 +147,17 @@ MaintenanceWindow::MaintenanceWindow()
 }
 
 void MaintenanceWindow::onOpen() {
-    getPlistDictionary();
+    loadDictionary();
     m_shownCount = m_words->count();
     showCountGrouped();
 }
 
-void MaintenanceWindow::Event_Close() { savePlistDictionary(); }
-
 void MaintenanceWindow::closeEvent(QCloseEvent *event) {
-    Event_Close();
+    saveDictionary();
     event->accept();
 }
 
-void MaintenanceWindow::getPlistDictionary() {
+void MaintenanceWindow::loadDictionary() {
     const QString path = Storage::filePath(QString::fromLatin1(Storage::DictionaryFile));
     const QFileInfo info(path);
     if (info.exists()) {
@@ -184,87 +180,82 @@ void MaintenanceWindow::getPlistDictionary() {
         if (ok)
             m_loadedStamp = stamp;
     } else {
-        UseDefaultList->click();
-        savePlistDictionary();
+        useDefaultListButton->click();
+        saveDictionary();
     }
 }
 
-void MaintenanceWindow::savePlistDictionary() {
+void MaintenanceWindow::saveDictionary() {
     if (m_keepUnreadableFile)
         return;
     Storage::save(QString::fromLatin1(Storage::DictionaryFile), m_words->packed());
 }
 
-void MaintenanceWindow::UseDefaultList_Action() {
+void MaintenanceWindow::useDefaultList() {
     m_words->replaceAll(DefaultList::packed());
     showCountPlain();
 }
 
-void MaintenanceWindow::showCountGrouped() { NumWords->setText(formatGrouped(m_shownCount)); }
+void MaintenanceWindow::showCountGrouped() { wordCount->setText(formatGrouped(m_shownCount)); }
 
-void MaintenanceWindow::showCountPlain() { NumWords->setText(Str(m_words->count())); }
+void MaintenanceWindow::showCountPlain() { wordCount->setText(Str(m_words->count())); }
 
-bool MaintenanceWindow::Wordwell_CellClick(int, int, int, int) {
-    AddWord->setDefault(false);
-    DeleteWord->setDefault(true);
+bool MaintenanceWindow::onWordClicked() {
+    addWordButton->setDefault(false);
+    deleteWordButton->setDefault(true);
     return false;
 }
 
-void MaintenanceWindow::NewWord_TextChange() {
-    DeleteWord->setDefault(false);
-    AddWord->setDefault(true);
+void MaintenanceWindow::onNewWordEdited() {
+    deleteWordButton->setDefault(false);
+    addWordButton->setDefault(true);
 }
 
-void MaintenanceWindow::AddWord_Action() {
-    const QString text = NewWord->text();
+void MaintenanceWindow::addWord() {
+    const QString text = newWord->text();
     if (text.isEmpty())
         return;
-    // The dictionary file holds one word per line, so a word never holds a
-    // line break: pasted lines become one word each, empty ones are dropped.
-    QString lines = text;
-    lines.replace(u'\r', u'\n');
-    const QStringList pieces = lines.split(u'\n', Qt::SkipEmptyParts);
-    for (const QString &word : pieces)
+    for (const QString &word : WordList::splitEntry(text))
         m_words->append(word);
     m_shownCount = m_words->count();
     showCountGrouped();
-    NewWord->clear();
+    newWord->clear();
 }
 
-void MaintenanceWindow::DeleteWord_Action() {
-    const QModelIndexList selected = Wordwell->selectionModel()->selectedIndexes();
+void MaintenanceWindow::deleteSelectedWord() {
+    const QModelIndexList selected = wordList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
     m_words->removeAt(selected.first().row());
     // The list would move the selection to the next word; a second Return
     // must not delete that one too.
-    Wordwell->selectionModel()->clearSelection();
+    wordList->selectionModel()->clearSelection();
     m_shownCount = m_words->count();
     showCountGrouped();
 }
 
-void MaintenanceWindow::ClearTable_Action() {
+void MaintenanceWindow::clearTable() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) != MsgBox::OK)
         return;
     m_words->clear();
-    NumWords->setText(QStringLiteral("0"));
+    wordCount->setText(QStringLiteral("0"));
     update();
 }
 
-void MaintenanceWindow::SortTable_Action() { m_words->sortAscending(); }
+void MaintenanceWindow::sortTable() { m_words->sortAscending(); }
 
-void MaintenanceWindow::PushButton1_Action() {
-    m_words->removeIf([](std::string_view word) { return word.find('\'') != word.npos; });
+void MaintenanceWindow::removeWordsWithApostrophes() {
+    m_words->removeWordsWithApostrophes();
     showCountPlain();
 }
 
-void MaintenanceWindow::AddFile_Action() {
-    getNewFileData();
+void MaintenanceWindow::loadFile() {
+    replaceWordsFromChosenFile();
     m_shownCount = m_words->count();
     showCountGrouped();
 }
 
-void MaintenanceWindow::getNewFileData() {
+void MaintenanceWindow::replaceWordsFromChosenFile() {
     const QString title = QStringLiteral("Select a Text file");
     const QString path = openChooser()
                              ? openChooser()(this, title, dialogStartFolder())
@@ -282,9 +273,7 @@ void MaintenanceWindow::getNewFileData() {
     m_words->replaceAll(std::move(rows));
 }
 
-void MaintenanceWindow::SaveFile_Action() { saveFileData(); }
-
-void MaintenanceWindow::saveFileData() {
+void MaintenanceWindow::saveFile() {
     const QString path = saveChooser()
                              ? saveChooser()(this, QString(), dialogStartFolder())
                              : QFileDialog::getSaveFileName(this, QString(), dialogStartFolder());

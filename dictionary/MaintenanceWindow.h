@@ -11,13 +11,15 @@ class QLineEdit;
 class QTableView;
 class QPushButton;
 
-// The word list maintenance window. Its list Wordwell is the dictionary the
+// The word list maintenance window. Its list wordList is the dictionary the
 // game draws from; it is loaded when the window is created and saved when the
 // window closes.
 class MaintenanceWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = false;
+    // Where the window's content area goes each time the program shows it.
+    static constexpr QPoint HomePosition{699, 70};
     static MaintenanceWindow *instance() { return Shared<MaintenanceWindow>::instance(); }
     static MaintenanceWindow *existing() { return Shared<MaintenanceWindow>::existing(); }
 
@@ -25,44 +27,47 @@ public:
 
     WordList &words() { return *m_words; }
 
-    // Controls, in tab order, named as their objectName. The default list is
-    // plain data (DefaultList), and Fixit has no button of its own: the
+    // Controls, in tab order. The default list is plain data (DefaultList),
+    // and Fixit (removeWordsWithApostrophes) has no button of its own: the
     // user never saw either.
-    QTableView *Wordwell = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *NumWords = nullptr;
-    QPushButton *DeleteWord = nullptr;
-    QPushButton *AddWord = nullptr;
-    QLineEdit *NewWord = nullptr;
-    QPushButton *AddFile = nullptr;
-    QFrame *Separator1 = nullptr;
-    QPushButton *SaveFile = nullptr;
-    QPushButton *ClearTable = nullptr;
-    QPushButton *SortTable = nullptr;
-    QPushButton *UseDefaultList = nullptr;
+    QTableView *wordList = nullptr;
+    QLabel *wordCountCaption = nullptr;
+    QLabel *wordCount = nullptr;
+    QPushButton *deleteWordButton = nullptr;
+    QPushButton *addWordButton = nullptr;
+    QLineEdit *newWord = nullptr;
+    QPushButton *loadFileButton = nullptr;
+    QFrame *separator = nullptr;
+    QPushButton *saveFileButton = nullptr;
+    QPushButton *clearTableButton = nullptr;
+    QPushButton *sortTableButton = nullptr;
+    QPushButton *useDefaultListButton = nullptr;
 
     void onOpen();
-    void Event_Close();
-    void getPlistDictionary();
-    void savePlistDictionary();
+    // Reads the dictionary file; a missing file is replaced by the default
+    // list, which is saved at once.
+    void loadDictionary();
+    void saveDictionary();
 
     // A click on a row makes Delete Selected Word the default button;
-    // typing makes Add Word the default. Returns false: the list goes on to
-    // select the row.
-    bool Wordwell_CellClick(int row, int column, int x, int y);
-    void NewWord_TextChange();
+    // typing makes Add Word the default. onWordClicked returns false: the
+    // list goes on to select the row.
+    bool onWordClicked();
+    void onNewWordEdited();
 
-    void AddWord_Action();
-    void DeleteWord_Action();
-    void ClearTable_Action();
-    void SortTable_Action();
-    void UseDefaultList_Action();
-    void AddFile_Action();
-    void getNewFileData();
-    void SaveFile_Action();
-    void saveFileData();
+    // Adds the entry field's text, one word per line (WordList::splitEntry).
+    void addWord();
+    void deleteSelectedWord();
+    // Asks first; clears only on OK.
+    void clearTable();
+    void sortTable();
+    void useDefaultList();
+    // Replaces the list by a word file the user chooses.
+    void loadFile();
+    // Writes the list to a file the user chooses.
+    void saveFile();
     // Fixit: removes every word that holds an apostrophe.
-    void PushButton1_Action();
+    void removeWordsWithApostrophes();
 
     // The file dialogs of Load File and Save File. A chooser returns the
     // chosen path, or an empty string when the user cancels. Tests set their
@@ -86,6 +91,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Asks for a word file and, when it can be read, puts its words in place
+    // of the list's.
+    void replaceWordsFromChosenFile();
+
     WordList *m_words;
     // Set when the dictionary file exists but could not be read: closing the
     // window then leaves that file alone unless the list has been changed.

@@ -83,3 +83,13 @@ void WordList::sortAscending() {
     m_rows.permute(order);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
+
+void WordList::removeWordsWithApostrophes() {
+    removeIf([](std::string_view word) { return word.find('\'') != word.npos; });
+}
+
+QStringList WordList::splitEntry(const QString &text) {
+    QString lines = text;
+    lines.replace(u'\r', u'\n');
+    return lines.split(u'\n', Qt::SkipEmptyParts);
+}

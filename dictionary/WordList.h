@@ -2,6 +2,7 @@
 #include "common/packedlines.h"
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,10 +40,18 @@ public:
     void removeAt(int row);
     // Removes every row for which pred(bytes) is true, in one reset.
     void removeIf(const std::function<bool(std::string_view)> &pred);
+    // Fixit: removes every row that holds an apostrophe (the byte 0x27).
+    void removeWordsWithApostrophes();
     // Sorts ascending by byte value (for lower-case words, alphabetical order),
     // equal words keeping their order. A selected or current row stays on its
     // word.
     void sortAscending();
+
+    // The words of a text typed or pasted into the entry field. The
+    // dictionary file holds one word per line, so a word never holds a line
+    // break: each line (ended by LF, CR or CRLF) becomes one word, and empty
+    // lines are dropped.
+    static QStringList splitEntry(const QString &text);
 
     // Longest part of a row the view shows.
     static constexpr qsizetype kMaxShownBytes = 200;

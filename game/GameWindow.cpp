@@ -239,13 +239,13 @@ void GameWindow::onOpen() {
     secondsLeft->hide();
     turnNumber->hide();
     MaintenanceWindow *m = MaintenanceWindow::instance();
-    m->getPlistDictionary();
+    m->loadDictionary();
     m_preferences->load();
     m->hide();
-    SharedWindows::placeContent(m, {699, 70});
+    SharedWindows::placeContent(m, MaintenanceWindow::HomePosition);
     // Created hidden, so it never flashes on screen before its first use.
     HighScoresWindow *scores = Shared<HighScoresWindow>::hiddenInstance();
-    SharedWindows::placeContent(scores, {475, 70});
+    SharedWindows::placeContent(scores, HighScoresWindow::HomePosition);
 
     setDefaultButton(startGameButton);
     startTurnButton->setEnabled(false);

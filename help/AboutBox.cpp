@@ -52,36 +52,34 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     const QFont title = arial(30);
     const QFont version = arial(12);
 
-    StaticText1 = label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45,
+    titleLabel = label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45,
                         Qt::AlignCenter, title);
-    StaticText3 = label("StaticText3", QStringLiteral("Version:"), 72, 60, 50, 20,
+    versionCaption = label("StaticText3", QStringLiteral("Version:"), 72, 60, 50, 20,
                         Qt::AlignLeft | Qt::AlignVCenter, version);
-    StaticText4 = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
+    versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
                         Qt::AlignRight | Qt::AlignVCenter, version);
-    StaticText4->setAccessibleName(QStringLiteral("Version"));
-    StaticText2 = label("StaticText2",
+    versionLabel->setAccessibleName(QStringLiteral("Version"));
+    creditsLabel = label("StaticText2",
                         QStringLiteral("Developed by\nLarkspire\n\nSr. Beta Tester\nTest Players"),
                         80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
-    StaticText2->setAccessibleName(QStringLiteral("Credits"));
+    creditsLabel->setAccessibleName(QStringLiteral("Credits"));
 
-    PushButton1 = button("PushButton1", QStringLiteral("Email Author"), 180);
-    PushButton2 = button("PushButton2", QStringLiteral("Visit Web Site"), 217);
-    Kagi = button("Kagi", QStringLiteral("Support Larkspire"), 254);
-    Kagi->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
-    connect(Kagi, &QPushButton::clicked, this, &AboutBox::Kagi_Action);
+    emailButton = button("PushButton1", QStringLiteral("Email Author"), 180);
+    webSiteButton = button("PushButton2", QStringLiteral("Visit Web Site"), 217);
+    storeButton = button("Kagi", QStringLiteral("Support Larkspire"), 254);
+    storeButton->setDefault(true);
+    connect(emailButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
+    connect(webSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
+    connect(storeButton, &QPushButton::clicked, this, &AboutBox::openStore);
     DefaultButtonFilter::install(this);
 }
 
-void AboutBox::onOpen() { StaticText4_Open(); }
+void AboutBox::onOpen() { showVersion(); }
 
-void AboutBox::StaticText4_Open() { StaticText4->setText(Version::longText()); }
+void AboutBox::showVersion() { versionLabel->setText(Version::longText()); }
 
-// The addresses are set at build time (see buildinfo.h); the system's mail
-// program or browser reports any trouble of its own.
-void AboutBox::PushButton1_Action() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL))); }
+void AboutBox::emailAuthor() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL))); }
 
-void AboutBox::PushButton2_Action() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL))); }
+void AboutBox::visitWebSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL))); }
 
-void AboutBox::Kagi_Action() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_STORE_URL))); }
+void AboutBox::openStore() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_STORE_URL))); }

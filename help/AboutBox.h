@@ -19,17 +19,19 @@ public:
     AboutBox();
     void onOpen();
 
-    // Controls, named as their objectName.
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *StaticText4 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QPushButton *PushButton1 = nullptr;
-    QPushButton *PushButton2 = nullptr;
-    QPushButton *Kagi = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *versionCaption = nullptr;
+    QLabel *versionLabel = nullptr;
+    QLabel *creditsLabel = nullptr;
+    QPushButton *emailButton = nullptr;
+    QPushButton *webSiteButton = nullptr;
+    QPushButton *storeButton = nullptr;
 
-    void StaticText4_Open();
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void Kagi_Action();
+    // Puts the running version in place of the "1.6.0 Intel" placeholder.
+    void showVersion();
+    // The three buttons hand an address set at build time (buildinfo.h) to
+    // the system's mail program or browser, which reports any trouble.
+    void emailAuthor();
+    void visitWebSite();
+    void openStore();
 };

@@ -44,7 +44,7 @@ HelpWindow::HelpWindow() {
     // with the item itself as context) is dropped, so the help prints once.
     if (QAction *print = bar->findChild<QAction *>(QStringLiteral("FilePrintHelp"))) {
         disconnect(print, &QAction::triggered, print, nullptr);
-        connect(print, &QAction::triggered, this, [this] { _FilePrintHelp_Action(); });
+        connect(print, &QAction::triggered, this, &HelpWindow::printHelp);
     }
 
     auto *central = new QWidget(this);
@@ -53,31 +53,26 @@ HelpWindow::HelpWindow() {
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    TextArea1 = new QPlainTextEdit(central);
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setAccessibleName(QStringLiteral("Help text"));
-    TextArea1->setGeometry(20, 20, 360, 356);
-    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    TextArea1->setTabChangesFocus(true);
+    helpText = new QPlainTextEdit(central);
+    helpText->setObjectName(QStringLiteral("TextArea1"));
+    helpText->setAccessibleName(QStringLiteral("Help text"));
+    helpText->setGeometry(20, 20, 360, 356);
+    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    helpText->setTabChangesFocus(true);
     // Black on white, and the selection disappears while the area has no focus.
-    QPalette pal = TextArea1->palette();
+    QPalette pal = helpText->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    TextArea1->setPalette(pal);
-    TextArea1->setPlainText(builtInText());
-    TextArea1->setFocus();
+    helpText->setPalette(pal);
+    helpText->setPlainText(builtInText());
+    helpText->setFocus();
 }
 
 void HelpWindow::onOpen() {}
-
-bool HelpWindow::_FilePrintHelp_Action() {
-    printHelp();
-    return true;
-}
 
 void HelpWindow::printHelp() {
     const QString stamp = HelpPrinter::timeStamp();
@@ -87,7 +82,7 @@ void HelpWindow::printHelp() {
     // Should the window have gone while the dialog was up, the text a new
     // Help window would hold is printed.
     if (accepted)
-        HelpPrinter::print(&printer, self ? TextArea1->toPlainText() : builtInText(), stamp);
+        HelpPrinter::print(&printer, self ? helpText->toPlainText() : builtInText(), stamp);
     if (self)
         close();
 }

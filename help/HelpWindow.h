@@ -20,14 +20,11 @@ public:
     HelpWindow();
     void onOpen();
 
-    QPlainTextEdit *TextArea1 = nullptr;
+    QPlainTextEdit *helpText = nullptr;
 
-    // The help window's own Print Help handler (its bar's FilePrintHelp item).
-    bool _FilePrintHelp_Action();
-
-    // Print Help, for both handlers: takes the time stamp, asks the print
-    // dialog, prints this window's text when the user agrees, and closes the
-    // window either way.
+    // Print Help, from this window's own bar and from the application's
+    // handler: takes the time stamp, asks the print dialog, prints this
+    // window's text when the user agrees, and closes the window either way.
     void printHelp();
 
     // The seven paragraphs of the built-in help text.

@@ -2,6 +2,7 @@
 
 #include "common/defaultbutton.h"
 #include "scores/HighScoresWindow.h"
+#include "scores/ScoreTable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,42 +19,42 @@ CongratulationsWindow::CongratulationsWindow()
     QFont bold = font();
     bold.setBold(true);
 
-    StaticText1 =
+    messageLabel =
         new QLabel(QStringLiteral("Congratulations!  Your score is in the top ten."), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 20, 318, 20);
-    StaticText1->setFont(bold);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StaticText1->setWordWrap(true);
+    messageLabel->setObjectName(QStringLiteral("StaticText1"));
+    messageLabel->setGeometry(20, 20, 318, 20);
+    messageLabel->setFont(bold);
+    messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    messageLabel->setWordWrap(true);
 
-    StaticText2 = new QLabel(QStringLiteral("Name:"), this);
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(40, 55, 47, 20);
-    StaticText2->setFont(bold);
-    StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nameCaption = new QLabel(QStringLiteral("Name:"), this);
+    nameCaption->setObjectName(QStringLiteral("StaticText2"));
+    nameCaption->setGeometry(40, 55, 47, 20);
+    nameCaption->setFont(bold);
+    nameCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // At most ten letters and digits; other keys are refused as they are typed.
-    NameField = new QLineEdit(this);
-    NameField->setObjectName(QStringLiteral("NameField"));
-    NameField->setAccessibleName(QStringLiteral("Name"));
-    NameField->setGeometry(86, 55, 100, 22);
-    NameField->setAlignment(Qt::AlignLeft);
-    NameField->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,10}")), NameField));
-    StaticText2->setBuddy(NameField);
+    // Keys that would break ScoreTable::TypedName are refused as they are typed.
+    nameField = new QLineEdit(this);
+    nameField->setObjectName(QStringLiteral("NameField"));
+    nameField->setAccessibleName(QStringLiteral("Name"));
+    nameField->setGeometry(86, 55, 100, 22);
+    nameField->setAlignment(Qt::AlignLeft);
+    nameField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString::fromLatin1(ScoreTable::TypedName)), nameField));
+    nameCaption->setBuddy(nameField);
 
-    Enter = new QPushButton(QStringLiteral("Enter"), this);
-    Enter->setObjectName(QStringLiteral("Enter"));
-    Enter->setGeometry(234, 55, 80, 20);
-    Enter->setFont(bold);
-    Enter->setAutoDefault(false);
-    Enter->setDefault(false);
+    enterButton = new QPushButton(QStringLiteral("Enter"), this);
+    enterButton->setObjectName(QStringLiteral("Enter"));
+    enterButton->setGeometry(234, 55, 80, 20);
+    enterButton->setFont(bold);
+    enterButton->setAutoDefault(false);
+    enterButton->setDefault(false);
 
-    setTabOrder(NameField, Enter);
-    NameField->setFocus();
+    setTabOrder(nameField, enterButton);
+    nameField->setFocus();
 
-    connect(NameField, &QLineEdit::textChanged, this, &CongratulationsWindow::NameField_TextChange);
-    connect(Enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
+    connect(nameField, &QLineEdit::textChanged, this, &CongratulationsWindow::onNameTyped);
+    connect(enterButton, &QPushButton::clicked, this, &CongratulationsWindow::enter);
     DefaultButtonFilter::install(this);
 }
 
@@ -65,21 +66,21 @@ void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastNa
     // A window kept hidden since the last entry still holds the name typed
     // then; a new one starts from the name filed last in this run.
     if (fresh)
-        c->NameField->setText(lastName);
+        c->nameField->setText(lastName);
     c->m_total = total;
     SharedWindows::showWindow(c);
 }
 
-void CongratulationsWindow::NameField_TextChange() { Enter->setDefault(true); }
+void CongratulationsWindow::onNameTyped() { enterButton->setDefault(true); }
 
-void CongratulationsWindow::Enter_Action() {
+void CongratulationsWindow::enter() {
     // Only a game waiting to be filed is filed, and only once.
     if (!m_total)
         return;
     const qint32 total = *m_total;
     m_total.reset();
-    const QString name = NameField->text();
+    const QString name = nameField->text();
     hide();
     emit nameFiled(name);
-    HighScoresWindow::instance()->fileEntry(name, total);
+    Shared<HighScoresWindow>::hiddenInstance()->fileEntry(name, total);
 }

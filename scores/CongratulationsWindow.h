@@ -10,7 +10,7 @@ class QPushButton;
 
 // Congratulations! Asks for the player's name after a game whose total
 // entered the top ten, and files name and total in the High Scores table.
-// Enter hides the window (it is not closed), so the next qualifying game of
+// enterButton hides the window (it is not closed), so the next qualifying game of
 // the run finds the name typed last still in the field.
 class CongratulationsWindow : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     void onOpen();
 
     // Shows the window for a game whose total entered the top ten; the total
-    // filed by Enter is this one, whatever happens to TotalPoints meanwhile.
+    // filed by enterButton is this one, whatever happens to TotalPoints meanwhile.
     static void showNewHighScore(qint32 total, const QString &lastName);
 
 signals:
@@ -31,14 +31,16 @@ signals:
     void nameFiled(const QString &name);
 
 public:
+    QLabel *messageLabel = nullptr;
+    QLabel *nameCaption = nullptr;
+    QLineEdit *nameField = nullptr;
+    QPushButton *enterButton = nullptr;
 
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLineEdit *NameField = nullptr;
-    QPushButton *Enter = nullptr;
-
-    void NameField_TextChange();
-    void Enter_Action();
+    // Any change to the name makes Enter the default button; until then
+    // Return does nothing.
+    void onNameTyped();
+    // Enter: files the waiting total under the typed name, once.
+    void enter();
 
 private:
     // The total of the game waiting to be filed; empty once it is filed.

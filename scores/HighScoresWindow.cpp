@@ -19,60 +19,57 @@ HighScoresWindow::HighScoresWindow()
     setWindowTitle(QStringLiteral("High Scores"));
     setFixedSize(219, 256);
 
-    HighScores = new QTableView(this);
-    HighScores->setObjectName(QStringLiteral("HighScores"));
-    HighScores->setAccessibleName(QStringLiteral("High Scores"));
-    HighScores->setGeometry(20, 20, 179, 177);
-    HighScores->setModel(m_model);
-    HighScores->setShowGrid(true);
-    HighScores->setGridStyle(Qt::SolidLine);
-    HighScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    HighScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    HighScores->setSelectionBehavior(QAbstractItemView::SelectRows);
-    HighScores->setSelectionMode(QAbstractItemView::SingleSelection);
-    HighScores->setEditTriggers(QAbstractItemView::DoubleClicked |
+    scoreTable = new QTableView(this);
+    scoreTable->setObjectName(QStringLiteral("HighScores"));
+    scoreTable->setAccessibleName(QStringLiteral("High Scores"));
+    scoreTable->setGeometry(20, 20, 179, 177);
+    scoreTable->setModel(m_model);
+    scoreTable->setShowGrid(true);
+    scoreTable->setGridStyle(Qt::SolidLine);
+    scoreTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scoreTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scoreTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    scoreTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    scoreTable->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed);
-    HighScores->setDragEnabled(false);
-    HighScores->setSortingEnabled(false);
-    HighScores->setWordWrap(false);
+    scoreTable->setDragEnabled(false);
+    scoreTable->setSortingEnabled(false);
+    scoreTable->setWordWrap(false);
 
     // The ten rows share the height below the heading, so all are in view
     // without scroll bars.
-    QHeaderView *rows = HighScores->verticalHeader();
+    QHeaderView *rows = scoreTable->verticalHeader();
     rows->hide();
     rows->setMinimumSectionSize(1);
     rows->setSectionResizeMode(QHeaderView::Stretch);
 
     // Columns of 65% and 35% of the list's width, not resizable, not movable.
-    QHeaderView *heading = HighScores->horizontalHeader();
+    QHeaderView *heading = scoreTable->horizontalHeader();
     heading->setSectionsMovable(false);
     heading->setSectionsClickable(false);
     heading->setHighlightSections(false);
     heading->setSectionResizeMode(QHeaderView::Fixed);
-    const int inner = HighScores->width() - 2 * HighScores->frameWidth();
+    const int inner = scoreTable->width() - 2 * scoreTable->frameWidth();
     heading->resizeSection(0, qRound(inner * 0.65));
     heading->resizeSection(1, inner - heading->sectionSize(0));
 
-    ClearScores = new QPushButton(QStringLiteral("Clear Scores"), this);
-    ClearScores->setObjectName(QStringLiteral("ClearScores"));
-    ClearScores->setGeometry(59, 216, 100, 20);
-    ClearScores->setAutoDefault(false);
-    QFont bold = ClearScores->font();
+    clearScoresButton = new QPushButton(QStringLiteral("Clear Scores"), this);
+    clearScoresButton->setObjectName(QStringLiteral("ClearScores"));
+    clearScoresButton->setGeometry(59, 216, 100, 20);
+    clearScoresButton->setAutoDefault(false);
+    QFont bold = clearScoresButton->font();
     bold.setBold(true);
-    ClearScores->setFont(bold);
+    clearScoresButton->setFont(bold);
 
-    setTabOrder(HighScores, ClearScores);
+    setTabOrder(scoreTable, clearScoresButton);
 
-    connect(ClearScores, &QPushButton::clicked, this, &HighScoresWindow::ClearScores_Action);
-    connect(m_model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft) {
-                HighScores_CellTextChange(topLeft.row(), topLeft.column());
-            });
+    connect(clearScoresButton, &QPushButton::clicked, this, &HighScoresWindow::clearScores);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &HighScoresWindow::onNameEdited);
 }
 
 void HighScoresWindow::onOpen() {
     // The columns are centred and column 0 alone is editable (ScoreModel).
-    getScoresPlist();
+    loadScores();
 }
 
 QString HighScoresWindow::nameAt(int row) const {
@@ -87,7 +84,7 @@ int HighScoresWindow::rowCount() const { return m_model->table().count(); }
 
 const ScoreTable &HighScoresWindow::table() const { return m_model->table(); }
 
-void HighScoresWindow::getScoresPlist() {
+void HighScoresWindow::loadScores() {
     const QString name = QString::fromLatin1(Storage::ScoresFile);
     const QString path = Storage::filePath(name);
     if (!QFileInfo::exists(path)) {
@@ -110,22 +107,22 @@ void HighScoresWindow::getScoresPlist() {
     m_model->setTable(ScoreTable::fromLines(lines));
 }
 
-void HighScoresWindow::saveScoresPlist() {
+void HighScoresWindow::saveScores() {
     Storage::save(QString::fromLatin1(Storage::ScoresFile), table().toLines());
 }
 
 void HighScoresWindow::fileEntry(const QString &name, qint32 total) {
     m_model->insert(name, total);
-    SharedWindows::showWindow(this);
-    saveScoresPlist();
+    SharedWindows::showAt(this, HomePosition);
+    saveScores();
 }
 
-void HighScoresWindow::HighScores_CellTextChange(int, int) { saveScoresPlist(); }
+void HighScoresWindow::onNameEdited() { saveScores(); }
 
-void HighScoresWindow::ClearScores_Action() {
+void HighScoresWindow::clearScores() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the scores!")) !=
         MsgBox::OK)
         return;
     m_model->clear();
-    saveScoresPlist();
+    saveScores();
 }

@@ -51,6 +51,11 @@ public:
     // order. Stops after a pass without exchange.
     static void sortScores(QList<ScoreRow> &rows);
 
+    // What the player may type as a name when filing a new entry (a regular
+    // expression): at most ten ASCII letters and digits. A name edited in
+    // the table itself only goes through cleanName.
+    static constexpr const char *TypedName = "[A-Za-z0-9]{0,10}";
+
     // A name as it may be stored: a TAB or line break would split or shift
     // the score file's lines, so each becomes a space.
     static QString cleanName(const QString &name);

@@ -38,19 +38,19 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box->size(), QSize(264, 295));
         QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(box->StaticText1->text(), QStringLiteral("Tumblewick"));
-        QCOMPARE(box->StaticText3->text(), QStringLiteral("Version:"));
-        QCOMPARE(box->StaticText4->text(), App::LongVersion());
-        QVERIFY(box->StaticText4->text() != QStringLiteral("1.6.0 Intel"));
-        QVERIFY(box->StaticText4->text().startsWith(App::ShortVersion() + u' '));
-        QCOMPARE(box->StaticText2->text().split(u'\n').size(), 5);
-        QCOMPARE(box->StaticText2->text().split(u'\n').at(0), QStringLiteral("Developed by"));
-        QCOMPARE(box->StaticText2->text().split(u'\n').at(3), QStringLiteral("Sr. Beta Tester"));
-        QCOMPARE(box->PushButton1->text(), QStringLiteral("Email Author"));
-        QCOMPARE(box->PushButton2->text(), QStringLiteral("Visit Web Site"));
-        QCOMPARE(box->Kagi->text(), QStringLiteral("Support Larkspire"));
-        QVERIFY(box->Kagi->isDefault());
-        QCOMPARE(box->Kagi->geometry(), QRect(72, 254, 120, 21));
+        QCOMPARE(box->titleLabel->text(), QStringLiteral("Tumblewick"));
+        QCOMPARE(box->versionCaption->text(), QStringLiteral("Version:"));
+        QCOMPARE(box->versionLabel->text(), App::LongVersion());
+        QVERIFY(box->versionLabel->text() != QStringLiteral("1.6.0 Intel"));
+        QVERIFY(box->versionLabel->text().startsWith(App::ShortVersion() + u' '));
+        QCOMPARE(box->creditsLabel->text().split(u'\n').size(), 5);
+        QCOMPARE(box->creditsLabel->text().split(u'\n').at(0), QStringLiteral("Developed by"));
+        QCOMPARE(box->creditsLabel->text().split(u'\n').at(3), QStringLiteral("Sr. Beta Tester"));
+        QCOMPARE(box->emailButton->text(), QStringLiteral("Email Author"));
+        QCOMPARE(box->webSiteButton->text(), QStringLiteral("Visit Web Site"));
+        QCOMPARE(box->storeButton->text(), QStringLiteral("Support Larkspire"));
+        QVERIFY(box->storeButton->isDefault());
+        QCOMPARE(box->storeButton->geometry(), QRect(72, 254, 120, 21));
         // The About command on an open box brings the same box to the front.
         QCOMPARE(AboutBox::instance(), box);
     }
@@ -119,8 +119,8 @@ private slots:
         AboutBox *box = AboutBox::instance();
         QTest::keyClick(box, Qt::Key_Return);
         // Also with the focus on another button.
-        box->PushButton1->setFocus();
-        QTest::keyClick(box->PushButton1, Qt::Key_Return);
+        box->emailButton->setFocus();
+        QTest::keyClick(box->emailButton, Qt::Key_Return);
         QCOMPARE(urls.opened, QList<QUrl>({QUrl(QStringLiteral(TW_STORE_URL)),
                                            QUrl(QStringLiteral(TW_STORE_URL))}));
         QCOMPARE(AboutBox::existing(), box);
@@ -129,11 +129,11 @@ private slots:
     void closingDestroysAndTheNextIsNew() {
         TestUtil::ConfigDir config;
         QPointer<AboutBox> first = AboutBox::instance();
-        first->StaticText4->setText(QStringLiteral("changed"));
+        first->versionLabel->setText(QStringLiteral("changed"));
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(AboutBox::instance()->StaticText4->text(), App::LongVersion());
+        QCOMPARE(AboutBox::instance()->versionLabel->text(), App::LongVersion());
     }
 };
 

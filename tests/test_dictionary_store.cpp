@@ -37,7 +37,7 @@ private slots:
         QVERIFY(m->isHidden());
         QCOMPARE(m->words().count(), 29394);
         QVERIFY(m->words().rows() == DefaultList::words());
-        QCOMPARE(m->NumWords->text(), QStringLiteral("29,394"));
+        QCOMPARE(m->wordCount->text(), QStringLiteral("29,394"));
         QCOMPARE(MaintenanceWindow::instance()->shownCount(), 29394);
 
         QByteArray expected;
@@ -71,7 +71,7 @@ private slots:
         ConfigDir dir;
         MaintenanceWindow *m = openWith(dir, file);
         QCOMPARE(rowsOf(m), rows);
-        QCOMPARE(m->NumWords->text(), formatGrouped(rows.size()));
+        QCOMPARE(m->wordCount->text(), formatGrouped(rows.size()));
         m->close();
         QCOMPARE(TestUtil::readBytes(dir.file(kDict)), saved);
     }
@@ -93,10 +93,10 @@ private slots:
         ConfigDir dir;
         {
             MaintenanceWindow *m = openWith(dir, "one\n");
-            m->UseDefaultList_Action();
-            m->UseDefaultList_Action();
+            m->useDefaultList();
+            m->useDefaultList();
             QCOMPARE(m->words().count(), 29394); // not twice as many
-            QCOMPARE(m->NumWords->text(), QStringLiteral("29394"));
+            QCOMPARE(m->wordCount->text(), QStringLiteral("29394"));
             m->words().clear();
             m->close(); // an empty dictionary is saved as an empty file
         }
@@ -111,13 +111,13 @@ private slots:
     void loadingAgainReplacesTheRows() {
         ConfigDir dir;
         MaintenanceWindow *m = openWith(dir, "one\ntwo\n");
-        m->getPlistDictionary(); // the same file again: still loaded once
+        m->loadDictionary(); // the same file again: still loaded once
         QCOMPARE(rowsOf(m), (QStringList{"one", "two"}));
         m->words().append(std::string("three"));
-        m->getPlistDictionary(); // rows changed since: the file wins
+        m->loadDictionary(); // rows changed since: the file wins
         QCOMPARE(rowsOf(m), (QStringList{"one", "two"}));
         QVERIFY(TestUtil::writeBytes(dir.file(kDict), "other file\n"));
-        m->getPlistDictionary();
+        m->loadDictionary();
         QCOMPARE(rowsOf(m), (QStringList{"other file"}));
     }
 
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains("tumblewickdictionary.txt"));
         QVERIFY(boxes.seen[0].text.contains("not a folder"));
-        m->savePlistDictionary();
+        m->saveDictionary();
         m->close();
         QCOMPARE(boxes.seen.size(), 1); // told once per file and run
     }
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(m->words().count(), 0);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(kDict));
-        m->getPlistDictionary(); // the second load at start-up says nothing new
+        m->loadDictionary(); // the second load at start-up says nothing new
         QCOMPARE(boxes.seen.size(), 1);
         m->close();
         QVERIFY(QFileInfo(dir.file(kDict)).isDir());

@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
         MaintenanceWindow *m = MaintenanceWindow::existing();
         QVERIFY(m && m->isVisible());
-        QCOMPARE(m->pos(), QPoint(699, 70));
+        QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
 
         QVERIFY(!timer1()->isActive());
         QVERIFY(!w->secondsLeft->isVisible());

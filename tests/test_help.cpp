@@ -149,16 +149,17 @@ private slots:
 
     void window() {
         TestUtil::ConfigDir config;
+        App app; // brings the window its menu bar
         HelpWindow *help = HelpWindow::instance();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick Help"));
         QCOMPARE(help->centralWidget()->size(), QSize(400, 396));
         QCOMPARE(help->menuBar()->objectName(), QStringLiteral("MenuBar2"));
-        QCOMPARE(help->TextArea1->geometry(), QRect(20, 20, 360, 356));
-        QVERIFY(!help->TextArea1->isReadOnly());
-        QVERIFY(help->TextArea1->tabChangesFocus());
-        QCOMPARE(help->TextArea1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(help->TextArea1->toPlainText(), HelpWindow::builtInText());
+        QCOMPARE(help->helpText->geometry(), QRect(20, 20, 360, 356));
+        QVERIFY(!help->helpText->isReadOnly());
+        QVERIFY(help->helpText->tabChangesFocus());
+        QCOMPARE(help->helpText->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(help->helpText->toPlainText(), HelpWindow::builtInText());
         QCOMPARE(HelpWindow::instance(), help);
     }
 
@@ -166,7 +167,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         HelpWindow *help = HelpWindow::instance();
-        help->TextArea1->setPlainText(QStringLiteral("A short help text."));
+        help->helpText->setPlainText(QStringLiteral("A short help text."));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -180,7 +181,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         HelpWindow *help = HelpWindow::instance();
-        help->TextArea1->setPlainText(numberedLines(150));
+        help->helpText->setPlainText(numberedLines(150));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -197,7 +198,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         HelpWindow *help = HelpWindow::instance();
-        help->TextArea1->clear();
+        help->helpText->clear();
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -210,8 +211,8 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         QPointer<HelpWindow> help = HelpWindow::instance();
-        QTest::keyClicks(help->TextArea1, QStringLiteral("Edited here. "));
-        QVERIFY(help->TextArea1->toPlainText().startsWith(QStringLiteral("Edited here. Tumblewick")));
+        QTest::keyClicks(help->helpText, QStringLiteral("Edited here. "));
+        QVERIFY(help->helpText->toPlainText().startsWith(QStringLiteral("Edited here. Tumblewick")));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -222,7 +223,7 @@ private slots:
         QVERIFY(HelpWindow::existing() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
-        QCOMPARE(HelpWindow::instance()->TextArea1->toPlainText(), HelpWindow::builtInText());
+        QCOMPARE(HelpWindow::instance()->helpText->toPlainText(), HelpWindow::builtInText());
     }
 
     void cancelPrintsNothingAndClosesTheWindow() {
@@ -242,7 +243,7 @@ private slots:
         PdfPrint pdf;
         App app;
         QVERIFY(HelpWindow::existing() == nullptr);
-        app._FilePrintHelp_Action();
+        app.printHelp();
         QVERIFY(HelpWindow::existing() == nullptr);
         const QStringList pages = pageTexts(pdf.path);
         QVERIFY(!pages.isEmpty());
@@ -291,7 +292,7 @@ private slots:
         pdf.paper = QPageSize(QPageSize::PageSizeId(paper));
         HelpWindow *help = HelpWindow::instance();
         // Long paragraphs, and a word too long for a line, which is broken.
-        help->TextArea1->setPlainText(QString(300, u'W') + u'\n' + HelpWindow::builtInText() + u'\n' +
+        help->helpText->setPlainText(QString(300, u'W') + u'\n' + HelpWindow::builtInText() + u'\n' +
                                       numberedLines(60) + u'\n' + HelpWindow::builtInText());
         help->printHelp();
         const QList<QList<Word>> pages = pageWords(pdf.path);

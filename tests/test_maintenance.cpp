@@ -137,11 +137,13 @@ private slots:
 
     void tabOrderIsCreationOrder() {
         MaintenanceWindow *m = MaintenanceWindow::instance();
-        const QList<QWidget *> expected = {m->Wordwell,  m->DeleteWord, m->AddWord,
-                                           m->NewWord,   m->AddFile,    m->SaveFile,
-                                           m->ClearTable, m->SortTable, m->UseDefaultList};
-        QList<QWidget *> chain = {m->Wordwell};
-        for (QWidget *w = m->Wordwell->nextInFocusChain(); w != m->Wordwell; w = w->nextInFocusChain()) {
+        const QList<QWidget *> expected = {
+            m->wordList,       m->deleteWordButton, m->addWordButton,
+            m->newWord,        m->loadFileButton,   m->saveFileButton,
+            m->clearTableButton, m->sortTableButton, m->useDefaultListButton};
+        QList<QWidget *> chain = {m->wordList};
+        for (QWidget *w = m->wordList->nextInFocusChain(); w != m->wordList;
+             w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w;
         }
@@ -193,61 +195,61 @@ private slots:
         QVERIFY(TextFile::writeLines(filePath("thousand.txt"), thousand));
 
         MaintenanceWindow *m = windowWith(start);
-        m->NumWords->setText(QStringLiteral("x"));
+        m->wordCount->setText(QStringLiteral("x"));
         const qint64 countedBefore = m->shownCount();
 
         if (operation == "open") {
             QVERIFY(TextFile::writeLines(m_config->file("tumblewickdictionary.txt"), start));
             m->onOpen();
         } else if (operation == "add") {
-            m->NewWord->setText(QStringLiteral("zebra"));
-            m->AddWord->click();
+            m->newWord->setText(QStringLiteral("zebra"));
+            m->addWordButton->click();
         } else if (operation == "add empty") {
-            m->AddWord->click();
+            m->addWordButton->click();
         } else if (operation == "delete") {
-            m->Wordwell->setCurrentIndex(m->words().index(5, 0));
-            m->DeleteWord->click();
+            m->wordList->setCurrentIndex(m->words().index(5, 0));
+            m->deleteWordButton->click();
         } else if (operation == "delete none") {
-            m->DeleteWord->click();
+            m->deleteWordButton->click();
         } else if (operation == "load") {
             m_dialogs->openAnswer = filePath("thousand.txt");
-            m->AddFile->click();
+            m->loadFileButton->click();
         } else if (operation == "load cancel") {
-            m->AddFile->click();
+            m->loadFileButton->click();
         } else if (operation == "load missing") {
             m_dialogs->openAnswer = filePath("vanished.txt");
-            m->AddFile->click();
+            m->loadFileButton->click();
         } else if (operation == "clear ok") {
-            m->ClearTable->click();
+            m->clearTableButton->click();
         } else if (operation == "clear cancel") {
             m_boxes->answer = QMessageBox::Cancel;
-            m->ClearTable->click();
+            m->clearTableButton->click();
         } else if (operation == "default") {
-            m->UseDefaultList->click();
+            m->useDefaultListButton->click();
         } else if (operation == "fixit") {
-            m->PushButton1_Action();
+            m->removeWordsWithApostrophes();
         } else if (operation == "sort") {
-            m->SortTable->click();
+            m->sortTableButton->click();
         } else if (operation == "save") {
             m_dialogs->saveAnswer = filePath("saved.txt");
-            m->SaveFile->click();
+            m->saveFileButton->click();
         } else {
             QFAIL("unknown operation");
         }
         QCOMPARE(m->words().count(), rows);
-        QCOMPARE(m->NumWords->text(), counter);
+        QCOMPARE(m->wordCount->text(), counter);
         QCOMPARE(m->shownCount(), noWords < 0 ? countedBefore : qint64(noWords));
     }
 
     void addWordKeepsTextExactly() {
         MaintenanceWindow *m = windowWith({"cat", "dog"});
-        m->NewWord->setText(QStringLiteral("  Hello World "));
-        m->AddWord_Action();
-        m->NewWord->setText(QStringLiteral("cat"));
-        m->AddWord_Action();
+        m->newWord->setText(QStringLiteral("  Hello World "));
+        m->addWord();
+        m->newWord->setText(QStringLiteral("cat"));
+        m->addWord();
         QCOMPARE(wordsOf(m), QStringList({"cat", "dog", "  Hello World ", "cat"}));
-        QVERIFY(m->NewWord->text().isEmpty());
-        QCOMPARE(m->NumWords->text(), QStringLiteral("4"));
+        QVERIFY(m->newWord->text().isEmpty());
+        QCOMPARE(m->wordCount->text(), QStringLiteral("4"));
     }
 
     // A word can never hold a line break: text pasted with several lines
@@ -265,10 +267,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, added);
         MaintenanceWindow *m = windowWith({"first"});
-        m->NewWord->setText(typed);
-        m->AddWord_Action();
+        m->newWord->setText(typed);
+        m->addWord();
         QCOMPARE(wordsOf(m), QStringList{"first"} + added);
-        QVERIFY(m->NewWord->text().isEmpty());
+        QVERIFY(m->newWord->text().isEmpty());
         for (const std::string &row : rowsOf(m))
             QVERIFY(row.find_first_of("\r\n") == std::string::npos);
     }
@@ -280,34 +282,34 @@ private slots:
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m));
 
-        const QRect second = m->Wordwell->visualRect(m->words().index(1, 0));
-        QTest::mouseClick(m->Wordwell->viewport(), Qt::LeftButton, {}, second.center());
-        QVERIFY(m->DeleteWord->isDefault());
-        QVERIFY(!m->AddWord->isDefault());
-        QCOMPARE(m->Wordwell->selectionModel()->selectedIndexes().size(), 1);
+        const QRect second = m->wordList->visualRect(m->words().index(1, 0));
+        QTest::mouseClick(m->wordList->viewport(), Qt::LeftButton, {}, second.center());
+        QVERIFY(m->deleteWordButton->isDefault());
+        QVERIFY(!m->addWordButton->isDefault());
+        QCOMPARE(m->wordList->selectionModel()->selectedIndexes().size(), 1);
 
-        QTest::keyClick(m->Wordwell, Qt::Key_Return);
+        QTest::keyClick(m->wordList, Qt::Key_Return);
         QCOMPARE(wordsOf(m), QStringList({"apple", "cherry"}));
-        QCOMPARE(m->NumWords->text(), QStringLiteral("2"));
+        QCOMPARE(m->wordCount->text(), QStringLiteral("2"));
         // The deleted row took the selection with it: Return does nothing.
-        QVERIFY(m->Wordwell->selectionModel()->selectedIndexes().isEmpty());
-        QTest::keyClick(m->Wordwell, Qt::Key_Return);
+        QVERIFY(m->wordList->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(m->wordList, Qt::Key_Return);
         QCOMPARE(m->words().count(), 2);
 
-        QTest::keyClicks(m->NewWord, QStringLiteral("Date"));
-        QVERIFY(m->AddWord->isDefault());
-        QVERIFY(!m->DeleteWord->isDefault());
-        QTest::keyClick(m->NewWord, Qt::Key_Return);
+        QTest::keyClicks(m->newWord, QStringLiteral("Date"));
+        QVERIFY(m->addWordButton->isDefault());
+        QVERIFY(!m->deleteWordButton->isDefault());
+        QTest::keyClick(m->newWord, Qt::Key_Return);
         QCOMPARE(wordsOf(m), QStringList({"apple", "cherry", "Date"}));
-        QVERIFY(m->NewWord->text().isEmpty());
+        QVERIFY(m->newWord->text().isEmpty());
         // Emptying the field is a change too: Add stays the default, and
         // Return on the empty field adds nothing.
-        QVERIFY(m->AddWord->isDefault());
-        QTest::keyClick(m->NewWord, Qt::Key_Return);
+        QVERIFY(m->addWordButton->isDefault());
+        QTest::keyClick(m->newWord, Qt::Key_Return);
         QCOMPARE(m->words().count(), 3);
 
-        QVERIFY(!m->Wordwell_CellClick(0, 0, 1, 1));
-        QVERIFY(m->DeleteWord->isDefault());
+        QVERIFY(!m->onWordClicked());
+        QVERIFY(m->deleteWordButton->isDefault());
     }
 
     void clearTableAsksFirst_data() {
@@ -322,7 +324,7 @@ private slots:
         QFETCH(int, rowsAfter);
         MaintenanceWindow *m = windowWith({"a", "b", "c"});
         m_boxes->answer = QMessageBox::StandardButton(answer);
-        m->ClearTable_Action();
+        m->clearTable();
         QCOMPARE(m_boxes->seen.size(), 1);
         const auto &box = m_boxes->seen.first();
         QCOMPARE(box.text, QStringLiteral("Last chance - I'm going to clear the table!"));
@@ -350,9 +352,31 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QStringList, kept);
         MaintenanceWindow *m = windowWith(bytesList(words));
-        m->PushButton1_Action();
+        m->removeWordsWithApostrophes();
         QCOMPARE(wordsOf(m), kept);
-        QCOMPARE(m->NumWords->text(), QString::number(kept.size()));
+        QCOMPARE(m->wordCount->text(), QString::number(kept.size()));
+    }
+
+    // The same two rules on a WordList alone, without a window.
+    void wordListSplitsEntry_data() { addWordSplitsPastedLines_data(); }
+    void wordListSplitsEntry() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, added);
+        QCOMPARE(WordList::splitEntry(typed), added);
+    }
+
+    void wordListRemovesApostropheWords_data() { fixitRemovesApostropheWords_data(); }
+    void wordListRemovesApostropheWords() {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, kept);
+        WordList list;
+        for (const QString &word : words)
+            list.append(word);
+        list.removeWordsWithApostrophes();
+        QStringList left;
+        for (int i = 0; i < list.count(); ++i)
+            left.append(list.wordAt(i));
+        QCOMPARE(left, kept);
     }
 
     void sortTable_data() {
@@ -368,7 +392,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QStringList, sorted);
         MaintenanceWindow *m = windowWith(bytesList(words));
-        m->SortTable_Action();
+        m->sortTable();
         QCOMPARE(wordsOf(m), sorted);
     }
 
@@ -376,23 +400,23 @@ private slots:
     // Return never deletes a word that merely moved under the selection.
     void sortKeepsSelectionOnItsWord() {
         MaintenanceWindow *m = windowWith({"pear", "apple", "fig"});
-        m->Wordwell->setCurrentIndex(m->words().index(0, 0)); // pear
-        m->Wordwell_CellClick(0, 0, 0, 0);
-        m->SortTable_Action();
-        m->DeleteWord_Action();
+        m->wordList->setCurrentIndex(m->words().index(0, 0)); // pear
+        m->onWordClicked();
+        m->sortTable();
+        m->deleteSelectedWord();
         QCOMPARE(wordsOf(m), QStringList({"apple", "fig"}));
     }
 
     void useDefaultListTwice() {
         MaintenanceWindow *m = windowWith({"x"});
-        m->UseDefaultList_Action();
-        m->UseDefaultList_Action();
+        m->useDefaultList();
+        m->useDefaultList();
         QCOMPARE(m->words().count(), 29394);
         QCOMPARE(rowsOf(m), DefaultList::words());
         // The next Add Word shows the grouped count.
-        m->NewWord->setText(QStringLiteral("zzz"));
-        m->AddWord_Action();
-        QCOMPARE(m->NumWords->text(), QStringLiteral("29,395"));
+        m->newWord->setText(QStringLiteral("zzz"));
+        m->addWord();
+        QCOMPARE(m->wordCount->text(), QStringLiteral("29,395"));
     }
 
     // ---- Load File and Save File, with real files ----
@@ -403,7 +427,7 @@ private slots:
         const QByteArray storedBefore = readBytes(dictionaryFile);
         QVERIFY(writeBytes(filePath("three.txt"), "  Pear \nApple\nfig\n"));
         m_dialogs->openAnswer = filePath("three.txt");
-        m->AddFile_Action();
+        m->loadFile();
         QCOMPARE(m_dialogs->opened, 1);
         QCOMPARE(m_dialogs->openTitle, QStringLiteral("Select a Text file"));
         QCOMPARE(m_dialogs->openFolder, MaintenanceWindow::dialogStartFolder());
@@ -434,9 +458,9 @@ private slots:
         MaintenanceWindow *m = windowWith({"old"});
         QVERIFY(writeBytes(filePath("words.txt"), content));
         m_dialogs->openAnswer = filePath("words.txt");
-        m->AddFile_Action();
+        m->loadFile();
         QCOMPARE(wordsOf(m), words);
-        QCOMPARE(m->NumWords->text(), QString::number(words.size()));
+        QCOMPARE(m->wordCount->text(), QString::number(words.size()));
     }
 
     void accentedWordsRoundTripByteForByte() {
@@ -445,11 +469,11 @@ private slots:
         QVERIFY(writeBytes(filePath("accents.txt"), content));
         MaintenanceWindow *m = windowWith({});
         m_dialogs->openAnswer = filePath("accents.txt");
-        m->AddFile_Action();
+        m->loadFile();
         QCOMPARE(m->words().count(), 5);
         QCOMPARE(m->words().wordAt(0), QString::fromUtf8("caf\xc3\xa9"));
         m_dialogs->saveAnswer = filePath("out.txt");
-        m->SaveFile_Action();
+        m->saveFile();
         QCOMPARE(readBytes(filePath("out.txt")), content);
     }
 
@@ -457,15 +481,15 @@ private slots:
         const std::vector<std::string> rows = {"zeta", " alpha", "Beta ", "zeta", "\xc3\xa9t\xc3\xa9"};
         MaintenanceWindow *m = windowWith(rows);
         m_dialogs->saveAnswer = filePath("saved.txt");
-        m->SaveFile_Action();
+        m->saveFile();
         QCOMPARE(m_dialogs->saved, 1);
         QVERIFY(m_dialogs->saveTitle.isEmpty());
         QCOMPARE(m_dialogs->saveFolder, MaintenanceWindow::dialogStartFolder());
         QCOMPARE(readBytes(filePath("saved.txt")),
                  QByteArray("zeta\n alpha\nBeta \nzeta\n\xc3\xa9t\xc3\xa9\n"));
-        m->ClearTable_Action();
+        m->clearTable();
         m_dialogs->openAnswer = filePath("saved.txt");
-        m->AddFile_Action();
+        m->loadFile();
         QCOMPARE(rowsOf(m), rows);
     }
 
@@ -473,14 +497,14 @@ private slots:
         QVERIFY(writeBytes(filePath("saved.txt"), "old\ncontent\nlonger than the new one\n"));
         MaintenanceWindow *m = windowWith({"new"});
         m_dialogs->saveAnswer = filePath("saved.txt");
-        m->SaveFile_Action();
+        m->saveFile();
         QCOMPARE(readBytes(filePath("saved.txt")), QByteArray("new\n"));
     }
 
     void emptyDictionarySavesAnEmptyFile() {
         MaintenanceWindow *m = windowWith({});
         m_dialogs->saveAnswer = filePath("empty.txt");
-        m->SaveFile_Action();
+        m->saveFile();
         QCOMPARE(m_dialogs->saved, 1);
         QVERIFY(QFileInfo(filePath("empty.txt")).isFile());
         QCOMPARE(QFileInfo(filePath("empty.txt")).size(), 0);
@@ -488,10 +512,10 @@ private slots:
 
     void cancelChangesNothing() {
         MaintenanceWindow *m = windowWith({"keep", "these"});
-        m->AddFile_Action();
+        m->loadFile();
         QCOMPARE(m_dialogs->opened, 1);
         QCOMPARE(wordsOf(m), QStringList({"keep", "these"}));
-        m->SaveFile_Action();
+        m->saveFile();
         QCOMPARE(m_dialogs->saved, 1);
         QVERIFY(QDir(filesPath()).isEmpty());
         QVERIFY(m_boxes->seen.isEmpty());
@@ -509,7 +533,7 @@ private slots:
         QVERIFY(QDir(filesPath()).mkdir("folder"));
         MaintenanceWindow *m = windowWith({"keep", "these"});
         m_dialogs->openAnswer = filePath(name);
-        m->AddFile_Action();
+        m->loadFile();
         QCOMPARE(wordsOf(m), QStringList({"keep", "these"}));
         QCOMPARE(m_boxes->seen.size(), 1);
         QVERIFY(m_boxes->seen.first().text.contains(QDir::toNativeSeparators(filePath(name))));
@@ -526,7 +550,7 @@ private slots:
         QVERIFY(QDir(filesPath()).mkdir("folder"));
         MaintenanceWindow *m = windowWith({"keep"});
         m_dialogs->saveAnswer = filePath(name);
-        m->SaveFile_Action();
+        m->saveFile();
         QCOMPARE(m_boxes->seen.size(), 1);
         QVERIFY(m_boxes->seen.first().text.contains(QDir::toNativeSeparators(filePath(name))));
         QVERIFY(m_boxes->seen.first().text.contains("could not save"));

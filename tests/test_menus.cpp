@@ -288,10 +288,10 @@ private slots:
         mainItem("WordMaintenanceShow")->trigger();
         MaintenanceWindow *m = MaintenanceWindow::existing();
         QVERIFY(m && m->isVisible());
-        QCOMPARE(m->pos(), QPoint(699, 70));
+        QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
         m->move(10, 300);
         mainItem("WordMaintenanceShow")->trigger();
-        QCOMPARE(m->pos(), QPoint(699, 70));
+        QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
 
         // Closed, it comes back with the words saved at its close.
         m->words().replaceAll({"only", "these"});
@@ -300,12 +300,12 @@ private slots:
         MaintenanceWindow *again = MaintenanceWindow::existing();
         QVERIFY(again && again != m && again->isVisible());
         QCOMPARE(again->words().rows(), std::vector<std::string>({"only", "these"}));
-        QCOMPARE(again->pos(), QPoint(699, 70));
+        QCOMPARE(again->geometry().topLeft(), QPoint(699, 70));
 
         mainItem("ScoresShow")->trigger();
         HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isVisible());
-        QCOMPARE(g->pos(), QPoint(475, 70));
+        QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
     }
 
     void editItemsFollowTheFocusedField() {

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "game/GameWindow.h"
+#include "game/Preferences.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -7,6 +7,7 @@
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Scrambler.h"
 #include "game/GameWindow.h"
+#include "game/Preferences.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QLabel>
@@ -94,7 +95,7 @@ private slots:
         App app;
         GameWindow *w = GameWindow::instance();
         QCOMPARE(MaintenanceWindow::existing()->words().count(), 1'000'000);
-        QCOMPARE(MaintenanceWindow::existing()->NumWords->text(), QStringLiteral("1,000,000"));
+        QCOMPARE(MaintenanceWindow::existing()->wordCount->text(), QStringLiteral("1,000,000"));
         playAndQuit(w);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), bytes);
         QVERIFY(boxes.seen.isEmpty());

@@ -2,6 +2,7 @@
 // writing them back, the ranking sort and the insertion of a new entry.
 #include "scores/ScoreTable.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -129,6 +130,18 @@ private slots:
         QCOMPARE(lines.at(0), QStringLiteral("X Y\t5"));
         QCOMPARE(lines.at(3), QStringLiteral("Ann B  C\t0"));
         QCOMPARE(ScoreTable::fromLines(lines).rows(), t.rows());
+    }
+
+    void typedNameIsTenLettersOrDigits() {
+        const QRegularExpression typed(
+            QRegularExpression::anchoredPattern(QString::fromLatin1(ScoreTable::TypedName)));
+        QVERIFY(typed.match(QString()).hasMatch());
+        QVERIFY(typed.match(QStringLiteral("Zed")).hasMatch());
+        QVERIFY(typed.match(QStringLiteral("abcde12345")).hasMatch());
+        QVERIFY(!typed.match(QStringLiteral("abcde123456")).hasMatch());
+        QVERIFY(!typed.match(QStringLiteral("a b")).hasMatch());
+        QVERIFY(!typed.match(QStringLiteral("a_b")).hasMatch());
+        QVERIFY(!typed.match(QStringLiteral("\u00e9")).hasMatch());
     }
 };
 

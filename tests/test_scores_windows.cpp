@@ -73,8 +73,8 @@ class TestScoresWindows : public QObject {
 
     // Double-clicks a cell of the list and returns the in-place editor, if any.
     static QLineEdit *editCell(HighScoresWindow *g, int row, int column) {
-        QTableView *view = g->HighScores;
-        const QRect cell = view->visualRect(g->HighScores->model()->index(row, column));
+        QTableView *view = g->scoreTable;
+        const QRect cell = view->visualRect(g->scoreTable->model()->index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         return view->findChild<QLineEdit *>();
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(g->rowCount(), 10);
         // Loading leaves the file as it is; the next save writes ten lines.
         QCOMPARE(readBytes(scoresPath()), file);
-        g->saveScoresPlist();
+        g->saveScores();
         QCOMPARE(readBytes(scoresPath()), fileOf(rows));
     }
 
@@ -231,7 +231,7 @@ private slots:
         HighScoresWindow *g = scoresFrom(fileOf(Ranked));
         TestUtil::MessageBoxes boxes;
         boxes.answer = answer;
-        g->ClearScores->click();
+        g->clearScoresButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Last chance - I'm going to clear the scores!"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
@@ -279,8 +279,8 @@ private slots:
 
     void nameFieldTakesTenLettersAndDigits() {
         CongratulationsWindow *c = CongratulationsWindow::instance();
-        QTest::keyClicks(c->NameField, QStringLiteral("ab c-d_e.1234567890XYZ"));
-        QCOMPARE(c->NameField->text(), QStringLiteral("abcde12345"));
+        QTest::keyClicks(c->nameField, QStringLiteral("ab c-d_e.1234567890XYZ"));
+        QCOMPARE(c->nameField->text(), QStringLiteral("abcde12345"));
     }
 
     void topTenTest_data() {
@@ -320,8 +320,8 @@ private slots:
             return;
         }
         QVERIFY(c && c->isVisible());
-        QTest::keyClicks(c->NameField, QStringLiteral("New"));
-        QTest::keyClick(c->NameField, Qt::Key_Return);
+        QTest::keyClicks(c->nameField, QStringLiteral("New"));
+        QTest::keyClick(c->nameField, Qt::Key_Return);
 
         // The table is the old one ranked, with the new row in its place and
         // the lowest of the old rows gone; the file holds the same ten rows.
@@ -343,16 +343,16 @@ private slots:
         endGame(42);
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QVERIFY(c && c->isVisible());
-        QCOMPARE(c->NameField->text(), QString());
-        QVERIFY(!c->Enter->isDefault());
+        QCOMPARE(c->nameField->text(), QString());
+        QVERIFY(!c->enterButton->isDefault());
         // Until the field has changed, Return does not press Enter.
-        QTest::keyClick(c->NameField, Qt::Key_Return);
+        QTest::keyClick(c->nameField, Qt::Key_Return);
         QVERIFY(c->isVisible());
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
 
-        QTest::keyClicks(c->NameField, QStringLiteral("Zed"));
-        QVERIFY(c->Enter->isDefault());
-        QTest::keyClick(c->NameField, Qt::Key_Return);
+        QTest::keyClicks(c->nameField, QStringLiteral("Zed"));
+        QVERIFY(c->enterButton->isDefault());
+        QTest::keyClick(c->nameField, Qt::Key_Return);
         QCOMPARE(GameWindow::existing()->lastFiledName(), QStringLiteral("Zed"));
         QVERIFY(!c->isVisible());
         QCOMPARE(CongratulationsWindow::existing(), c); // hidden, not closed
@@ -366,8 +366,8 @@ private slots:
         SharedWindows::showWindow(w);
         endGame(17);
         QVERIFY(c->isVisible());
-        QCOMPARE(c->NameField->text(), QStringLiteral("Zed"));
-        QTest::keyClick(c->NameField, Qt::Key_Return);
+        QCOMPARE(c->nameField->text(), QStringLiteral("Zed"));
+        QTest::keyClick(c->nameField, Qt::Key_Return);
         QVERIFY(!c->isVisible());
         QCOMPARE(readBytes(scoresPath()),
                  "Zed\t42\nZed\t17\n" + QByteArray(" \t0\n").repeated(8));
@@ -388,19 +388,19 @@ private slots:
         // A new game starts while the window waits for a name.
         GameWindow::existing()->startGameButton->click();
         CongratulationsWindow *c = CongratulationsWindow::existing();
-        QTest::keyClicks(c->NameField, QStringLiteral("Ann"));
-        c->Enter->click();
+        QTest::keyClicks(c->nameField, QStringLiteral("Ann"));
+        c->enterButton->click();
         QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Ann"));
         QVERIFY(readBytes(scoresPath()).startsWith("Ann\t30\n \t0\n"));
         // Once filed, the same game is not filed again.
-        c->Enter->click();
+        c->enterButton->click();
         QVERIFY(readBytes(scoresPath()).startsWith("Ann\t30\n \t0\n"));
     }
 
     void emptyNameIsFiled() {
         GameWindow::instance();
         endGame(8);
-        CongratulationsWindow::existing()->Enter->click();
+        CongratulationsWindow::existing()->enterButton->click();
         QVERIFY(readBytes(scoresPath()).startsWith("\t8\n \t0\n"));
     }
 
@@ -412,8 +412,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!HighScoresWindow::existing());
         CongratulationsWindow *c = CongratulationsWindow::existing();
-        QTest::keyClicks(c->NameField, QStringLiteral("Bo"));
-        QTest::keyClick(c->NameField, Qt::Key_Return);
+        QTest::keyClicks(c->nameField, QStringLiteral("Bo"));
+        QTest::keyClick(c->nameField, Qt::Key_Return);
         HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isVisible());
         QCOMPARE(rowsOf(g), QStringLiteral("A:90|B:80|C:70|Bo:65|D:60|E:50|F:40|G:30|H:20|I:10"));
@@ -426,8 +426,8 @@ private slots:
         GameWindow::instance()->setLastFiledName(QStringLiteral("Kim"));
         endGame(99);
         CongratulationsWindow *c = CongratulationsWindow::existing();
-        QCOMPARE(c->NameField->text(), QStringLiteral("Kim"));
-        QTest::keyClicks(c->NameField, QStringLiteral("X"));
+        QCOMPARE(c->nameField->text(), QStringLiteral("Kim"));
+        QTest::keyClicks(c->nameField, QStringLiteral("X"));
         c->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(scoresPath()), fileOf(Ranked));
@@ -436,7 +436,7 @@ private slots:
         // The next qualifying game makes the window anew from Name.
         endGame(99);
         QVERIFY(CongratulationsWindow::existing() && CongratulationsWindow::existing() != c);
-        QCOMPARE(CongratulationsWindow::existing()->NameField->text(), QStringLiteral("Kim"));
+        QCOMPARE(CongratulationsWindow::existing()->nameField->text(), QStringLiteral("Kim"));
     }
 };
 

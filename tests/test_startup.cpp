@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "game/Preferences.h"
 #include "scores/HighScoresWindow.h"
 #include "testutil.h"
 
@@ -26,11 +27,11 @@ private slots:
 
         MaintenanceWindow *m = MaintenanceWindow::existing();
         QVERIFY(m && m->isHidden());
-        QCOMPARE(m->pos(), QPoint(699, 70));
+        QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
         QCOMPARE(m->words().count(), 29394); // loaded once, not twice
         HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isHidden());
-        QCOMPARE(g->pos(), QPoint(475, 70));
+        QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->isVisible())
                 QVERIFY2(top == w, qPrintable(top->objectName()));

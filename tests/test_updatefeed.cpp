@@ -144,6 +144,26 @@ private slots:
                                 "This is a paid upgrade. Would you like to automatically download "
                                 "the trial version (using your web browser)?"));
     }
+
+    void failureCodeOfAFinishedReply() {
+        QCOMPARE(UpdateFeed::failureCode(200, 0), std::nullopt);
+        QCOMPARE(UpdateFeed::failureCode(299, 0), std::nullopt);
+        QCOMPARE(UpdateFeed::failureCode(std::nullopt, 0), std::nullopt);
+        // The HTTP status outranks the network layer's error.
+        QCOMPARE(UpdateFeed::failureCode(404, 203), std::optional<int>(404));
+        QCOMPARE(UpdateFeed::failureCode(199, 0), std::optional<int>(199));
+        QCOMPARE(UpdateFeed::failureCode(300, 0), std::optional<int>(300));
+        QCOMPARE(UpdateFeed::failureCode(0, 0), std::optional<int>(0));
+        QCOMPARE(UpdateFeed::failureCode(200, 99), std::optional<int>(99));
+        QCOMPARE(UpdateFeed::failureCode(std::nullopt, 3), std::optional<int>(3));
+    }
+
+    void errorMessageShowsTheCodeWithItsSign() {
+        QCOMPARE(UpdateFeed::errorMessage(103),
+                 QStringLiteral("There was a communication error with the website. "
+                                "Please try again later. (Code: 103)"));
+        QVERIFY(UpdateFeed::errorMessage(-1).endsWith(QStringLiteral("(Code: -1)")));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestUpdateFeed)

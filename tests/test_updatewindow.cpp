@@ -110,7 +110,7 @@ class TestUpdateWindow : public QObject {
     // update window it opened.
     UpdateWindow *startCheck() {
         SelfTestWindow *s = SelfTestWindow::instance();
-        s->PushButton1->click();
+        s->checkButton->click();
         return UpdateWindow::existing();
     }
 
@@ -151,17 +151,17 @@ private slots:
         MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
             texts.append(box.text());
             if (UpdateWindow *w = UpdateWindow::existing()) {
-                labelAtBox = w->StaticText1->text();
-                barVisibleAtBox = w->ProgressBar1->isVisible();
+                labelAtBox = w->statusLabel->text();
+                barVisibleAtBox = w->progressBar->isVisible();
             }
             return box.button(QMessageBox::Ok);
         });
 
         SelfTestWindow *s = SelfTestWindow::instance();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
-        QCOMPARE(s->StaticText2->text(), App::LongVersion());
-        QCOMPARE(s->PushButton1->text(), QStringLiteral("Check for Updates"));
-        QVERIFY(s->PushButton1->isDefault());
+        QCOMPARE(s->versionLabel->text(), App::LongVersion());
+        QCOMPARE(s->checkButton->text(), QStringLiteral("Check for Updates"));
+        QVERIFY(s->checkButton->isDefault());
         // Return presses "Check for Updates".
         QTest::keyClick(s, Qt::Key_Return);
 
@@ -170,10 +170,10 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Update"));
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(w->StaticText1->text(), QStringLiteral("Checking for updates..."));
-        QCOMPARE(w->ProgressBar1->minimum(), 0);
-        QCOMPARE(w->ProgressBar1->maximum(), 0);
-        QVERIFY(w->PushButton1->isDefault());
+        QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(w->progressBar->minimum(), 0);
+        QCOMPARE(w->progressBar->maximum(), 0);
+        QVERIFY(w->cancelButton->isDefault());
         // The self test window is gone once the update window shows.
         QVERIFY(!SelfTestWindow::existing());
 
@@ -258,9 +258,9 @@ private slots:
         if (windowStays) {
             QCOMPARE(UpdateWindow::existing(), w.data());
             QVERIFY(w->isVisible());
-            QVERIFY(!w->ProgressBar1->isVisible());
-            QCOMPARE(w->StaticText1->text(), QStringLiteral("Checking for updates..."));
-            w->PushButton1->click();
+            QVERIFY(!w->progressBar->isVisible());
+            QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
+            w->cancelButton->click();
         }
         QVERIFY(!UpdateWindow::existing());
         QCOMPARE(boxes.seen.size(), 1);
@@ -409,10 +409,10 @@ private slots:
         QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
-        QPointer<QNetworkReply> reply = w->hp->findChild<QNetworkReply *>();
+        QPointer<QNetworkReply> reply = w->network->findChild<QNetworkReply *>();
         QVERIFY(reply && reply->isRunning());
         if (how == QLatin1String("button"))
-            w->PushButton1->click();
+            w->cancelButton->click();
         else if (how == QLatin1String("escape"))
             QTest::keyClick(w, Qt::Key_Escape);
         else if (how == QLatin1String("return"))
@@ -445,9 +445,9 @@ private slots:
         server->response = FeedServer::http(200, feed(runningVersion()));
         UpdateWindow *second = startCheck();
         QVERIFY(second);
-        QCOMPARE(second->ProgressBar1->maximum(), 0);
-        QVERIFY(second->ProgressBar1->isVisible());
-        QCOMPARE(second->StaticText1->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(second->progressBar->maximum(), 0);
+        QVERIFY(second->progressBar->isVisible());
+        QCOMPARE(second->statusLabel->text(), QStringLiteral("Checking for updates..."));
         QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(server->requests.size(), 2);
         QCOMPARE(boxes.seen.size(), 1);
@@ -456,14 +456,14 @@ private slots:
     }
 
     void errorCodeIsShownAsItIs() {
-        // hp_Error reports any code it is given, a negative one with its sign.
+        // reportError reports any code it is given, a negative one with its sign.
         TestUtil::MessageBoxes boxes;
         server->response.clear();
         QPointer<UpdateWindow> w = startCheck();
-        w->hp_Error(103);
+        w->reportError(103);
         QVERIFY(!UpdateWindow::existing());
         QPointer<UpdateWindow> w2 = startCheck();
-        w2->hp_Error(-1);
+        w2->reportError(-1);
         QCOMPARE(boxes.seen.size(), 2);
         QCOMPARE(boxes.seen[0].text, errorText(103));
         QCOMPARE(boxes.seen[1].text, errorText(-1));

@@ -14,37 +14,37 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(211, 102);
 
-    StaticText1 = new QLabel(QStringLiteral("Version:"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(37, 21, 67, 20);
-    QFont bold = StaticText1->font();
+    versionCaption = new QLabel(QStringLiteral("Version:"), this);
+    versionCaption->setObjectName(QStringLiteral("StaticText1"));
+    versionCaption->setGeometry(37, 21, 67, 20);
+    QFont bold = versionCaption->font();
     bold.setBold(true);
-    StaticText1->setFont(bold);
+    versionCaption->setFont(bold);
 
-    StaticText2 = new QLabel(QStringLiteral("1.6.0 Intel"), this);
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(108, 21, 65, 20);
-    StaticText2->setTextFormat(Qt::PlainText);
-    StaticText2->setAccessibleName(QStringLiteral("Version"));
-    StaticText1->setBuddy(StaticText2);
+    versionLabel = new QLabel(QStringLiteral("1.6.0 Intel"), this);
+    versionLabel->setObjectName(QStringLiteral("StaticText2"));
+    versionLabel->setGeometry(108, 21, 65, 20);
+    versionLabel->setTextFormat(Qt::PlainText);
+    versionLabel->setAccessibleName(QStringLiteral("Version"));
+    versionCaption->setBuddy(versionLabel);
 
-    PushButton1 = new QPushButton(QStringLiteral("Check for Updates"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(27, 61, 157, 21);
-    PushButton1->setFont(bold);
-    PushButton1->setAccessibleName(QStringLiteral("Check for Updates"));
-    PushButton1->setAutoDefault(false);
-    PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &SelfTestWindow::PushButton1_Action);
+    checkButton = new QPushButton(QStringLiteral("Check for Updates"), this);
+    checkButton->setObjectName(QStringLiteral("PushButton1"));
+    checkButton->setGeometry(27, 61, 157, 21);
+    checkButton->setFont(bold);
+    checkButton->setAccessibleName(QStringLiteral("Check for Updates"));
+    checkButton->setAutoDefault(false);
+    checkButton->setDefault(true);
+    connect(checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkForUpdates);
 
     DefaultButtonFilter::install(this);
 }
 
-void SelfTestWindow::onOpen() { StaticText2_Open(); }
+void SelfTestWindow::onOpen() { showVersion(); }
 
-void SelfTestWindow::StaticText2_Open() { StaticText2->setText(Version::longText()); }
+void SelfTestWindow::showVersion() { versionLabel->setText(Version::longText()); }
 
-void SelfTestWindow::PushButton1_Action() {
+void SelfTestWindow::checkForUpdates() {
     // Referring to the update window creates it; its Open handler sends the
     // request and closes this window. The update window is modal and runs on
     // without blocking here; this window is closed whatever the outcome.

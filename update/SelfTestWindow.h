@@ -17,11 +17,12 @@ public:
     SelfTestWindow();
     void onOpen();
 
-    void StaticText2_Open();
+    // Puts the running version in place of the "1.6.0 Intel" placeholder.
+    void showVersion();
     // "Check for Updates": opens the update window, which starts the request.
-    void PushButton1_Action();
+    void checkForUpdates();
 
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QPushButton *PushButton1 = nullptr;
+    QLabel *versionCaption = nullptr;
+    QLabel *versionLabel = nullptr;
+    QPushButton *checkButton = nullptr;
 };

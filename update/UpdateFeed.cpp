@@ -61,4 +61,18 @@ QString offerMessage(const QString &version, const QString &shortVersion, bool f
     return msg;
 }
 
+std::optional<int> failureCode(std::optional<int> httpStatus, int networkError) {
+    if (httpStatus && (*httpStatus < 200 || *httpStatus > 299))
+        return *httpStatus;
+    if (networkError != 0)
+        return networkError;
+    return std::nullopt;
+}
+
+QString errorMessage(int code) {
+    return QStringLiteral("There was a communication error ") +
+           QStringLiteral("with the website. Please try ") +
+           QStringLiteral("again later. (Code: ") + QString::number(code) + QStringLiteral(")");
+}
+
 } // namespace UpdateFeed

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Reading the update feed and deciding what a reply means. The feed is XML in
 // form only: three elements are cut out by their literal tags, and the text
@@ -38,5 +39,14 @@ Decision decide(const QString &page, int major, int minor, int bug);
 
 // The offer's main text for `version`, while `shortVersion` is running.
 QString offerMessage(const QString &version, const QString &shortVersion, bool free);
+
+// Whether a finished reply failed, and with which code: the HTTP status
+// when the reply has one outside 200 to 299, otherwise the network layer's
+// error number when it is not 0 (QNetworkReply::NoError). No value: the
+// page was received.
+std::optional<int> failureCode(std::optional<int> httpStatus, int networkError);
+
+// The communication error box's text; the code is shown with its sign.
+QString errorMessage(int code);
 
 } // namespace UpdateFeed

@@ -39,29 +39,29 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 120);
 
-    StaticText1 = new QLabel(QStringLiteral("Checking for updates..."), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 19, 266, 20);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setAccessibleName(QStringLiteral("Status"));
+    statusLabel = new QLabel(QStringLiteral("Checking for updates..."), this);
+    statusLabel->setObjectName(QStringLiteral("StaticText1"));
+    statusLabel->setGeometry(20, 19, 266, 20);
+    statusLabel->setTextFormat(Qt::PlainText);
+    statusLabel->setAccessibleName(QStringLiteral("Status"));
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(20, 46, 260, 12);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setAccessibleName(QStringLiteral("Progress"));
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setGeometry(20, 46, 260, 12);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    progressBar->setAccessibleName(QStringLiteral("Progress"));
 
-    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(208, 80, 72, 20);
-    PushButton1->setAccessibleName(QStringLiteral("Cancel"));
-    PushButton1->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &UpdateWindow::PushButton1_Action);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("PushButton1"));
+    cancelButton->setGeometry(208, 80, 72, 20);
+    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    cancelButton->setDefault(true);
+    connect(cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 
-    hp = new QNetworkAccessManager(this);
-    hp->setObjectName(QStringLiteral("hp"));
+    network = new QNetworkAccessManager(this);
+    network->setObjectName(QStringLiteral("hp"));
 
     DefaultButtonFilter::install(this);
 }
@@ -69,9 +69,9 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
 UpdateWindow::~UpdateWindow() { dropRequest(); }
 
 void UpdateWindow::onOpen() {
-    ProgressBar1->setRange(0, 0);
+    progressBar->setRange(0, 0);
 
-    QNetworkReply *reply = hp->get(QNetworkRequest(feedUrl()));
+    QNetworkReply *reply = network->get(QNetworkRequest(feedUrl()));
     m_reply = reply;
     m_page.clear();
     // The lambdas check that the reply is still this window's request: one
@@ -82,34 +82,34 @@ void UpdateWindow::onOpen() {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > MaxFeedBytes) {
             dropRequest();
-            hp_Error(QNetworkReply::UnknownContentError);
+            reportError(QNetworkReply::UnknownContentError);
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (reply == m_reply)
-            hp_ReadyRead();
+            readFeed();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         if (reply == m_reply)
-            hp_Finished();
+            onFeedFinished();
     });
 
     if (SelfTestWindow *s = SelfTestWindow::existing())
         s->close();
 }
 
-void UpdateWindow::hp_ReadyRead() {
+void UpdateWindow::readFeed() {
     // Never hold more than the cap plus one byte: one byte over is enough to
     // know the feed is too long.
     m_page += m_reply->read(MaxFeedBytes + 1 - m_page.size());
     if (m_page.size() > MaxFeedBytes) {
         dropRequest();
-        hp_Error(QNetworkReply::UnknownContentError);
+        reportError(QNetworkReply::UnknownContentError);
     }
 }
 
-void UpdateWindow::hp_Finished() {
-    hp_ReadyRead();
+void UpdateWindow::onFeedFinished() {
+    readFeed();
     QNetworkReply *reply = m_reply;
     if (!reply)
         return; // the rest of the body was over the cap
@@ -118,13 +118,12 @@ void UpdateWindow::hp_Finished() {
     reply->deleteLater();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int code = status.toInt();
-    if (status.isValid() && (code < 200 || code > 299))
-        hp_Error(code);
-    else if (reply->error() != QNetworkReply::NoError)
-        hp_Error(reply->error());
+    const std::optional<int> failure = UpdateFeed::failureCode(
+        status.isValid() ? std::optional<int>(status.toInt()) : std::nullopt, reply->error());
+    if (failure)
+        reportError(*failure);
     else
-        hp_PageReceived(QString::fromUtf8(m_page));
+        onFeedReceived(QString::fromUtf8(m_page));
 }
 
 void UpdateWindow::dropRequest() {
@@ -137,21 +136,21 @@ void UpdateWindow::dropRequest() {
     reply->deleteLater();
 }
 
-void UpdateWindow::PushButton1_Action() { close(); }
+void UpdateWindow::cancel() { close(); }
 
-void UpdateWindow::hp_PageReceived(const QString &page) {
+void UpdateWindow::onFeedReceived(const QString &page) {
     const UpdateFeed::Decision d =
         UpdateFeed::decide(page, Version::Major, Version::Minor, Version::Bug);
     if (d.outcome == UpdateFeed::Decision::CloseSilently) {
         close();
         return;
     }
-    ProgressBar1->hide();
+    progressBar->hide();
     QPointer<UpdateWindow> self(this);
     switch (d.outcome) {
     case UpdateFeed::Decision::Current:
-        StaticText1->setText(QStringLiteral("This version is current."));
-        StaticText1->repaint();
+        statusLabel->setText(QStringLiteral("This version is current."));
+        statusLabel->repaint();
         if (!automaticCheck)
             MsgBox::show(QStringLiteral("You are using the current version. No update is available."));
         break;
@@ -169,13 +168,10 @@ void UpdateWindow::hp_PageReceived(const QString &page) {
         close();
 }
 
-void UpdateWindow::hp_Error(int code) {
+void UpdateWindow::reportError(int code) {
     QApplication::beep();
     QPointer<UpdateWindow> self(this);
-    MsgBox::show(QStringLiteral("There was a communication error ") +
-                 QStringLiteral("with the website. Please try ") +
-                 QStringLiteral("again later. (Code: ") + QString::number(code) +
-                 QStringLiteral(")"));
+    MsgBox::show(UpdateFeed::errorMessage(code));
     if (self)
         close();
 }
@@ -216,7 +212,7 @@ void UpdateWindow::closeEvent(QCloseEvent *event) {
 
 void UpdateWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        PushButton1->click();
+        cancelButton->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -35,12 +35,12 @@ public:
     void onOpen();
 
     // Cancel: ends the check at once.
-    void PushButton1_Action();
+    void cancel();
     // A received page (any 2xx reply), decoded as UTF-8.
-    void hp_PageReceived(const QString &page);
+    void onFeedReceived(const QString &page);
     // A communication error: the HTTP status for a non-success reply,
     // otherwise the network layer's error number (QNetworkReply::NetworkError).
-    void hp_Error(int code);
+    void reportError(int code);
     // The offer of a different version, and what its answer does.
     void askUpgrade(const QString &version, const QString &description,
                     const QString &downloadAddress, bool free);
@@ -48,18 +48,20 @@ public:
     // Leaves out the confirmation box for a current version. Nothing sets it.
     bool automaticCheck = false;
 
-    QLabel *StaticText1 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QPushButton *PushButton1 = nullptr;
-    QNetworkAccessManager *hp = nullptr;
+    QLabel *statusLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QNetworkAccessManager *network = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void hp_ReadyRead();
-    void hp_Finished();
+    // Takes what has arrived of the page; a page over MaxFeedBytes is an error.
+    void readFeed();
+    // The reply is complete: the page, or a communication error.
+    void onFeedFinished();
     // Detaches and aborts the request in flight, so nothing of it arrives here.
     void dropRequest();
 
