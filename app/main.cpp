@@ -1,11 +1,14 @@
 #include "app/App.h"
+#include "app/Ending.h"
 #include "common/fonts.h"
+#include "common/storage.h"
 #include "game/GameWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[]) {
+    Ending::catchSignals();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setApplicationVersion(App::ShortVersion());
@@ -18,8 +21,10 @@ int main(int argc, char *argv[]) {
         icon.addFile(QStringLiteral(":/icons/png/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     Fonts::installSubstitutions();
+    // Temporary files of saves that a kill or a power cut interrupted.
+    Storage::removeLeftovers();
     App app;
-    GameWindow::instance();
+    Ending::watch(GameWindow::instance());
     app.Event_Open();
-    return application.exec();
+    return Ending::exitStatus(application.exec());
 }

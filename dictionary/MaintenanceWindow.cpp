@@ -176,6 +176,8 @@ void MaintenanceWindow::getPlistDictionary() {
         QString error;
         const bool ok = DictionaryFile::read(path, rows, &error);
         const bool reported = m_keepUnreadableFile;
+        if (ok)
+            Storage::noteRead(QString::fromLatin1(Storage::DictionaryFile), rows);
         m_words->replaceAll(std::move(rows));
         if (!ok && !reported) {
             Storage::tellReadFailure(path, error);

@@ -493,6 +493,8 @@ void GameWindow::getPlist() {
     // A file that cannot be read (or created) gives the default settings.
     if (!TextFile::readLines(path, lines, nullptr, TextFile::EmptyLines::Keep, 2))
         lines = Preferences::defaults();
+    else
+        Storage::noteRead(name, lines);
     const Preferences::Settings settings = Preferences::parse(lines);
 
     SoundFlag = settings.sound;

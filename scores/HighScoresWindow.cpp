@@ -106,6 +106,8 @@ void HighScoresWindow::getScoresPlist() {
         // the table next changes.
         Storage::tellReadFailure(path, error);
         lines.clear();
+    } else {
+        Storage::noteRead(name, lines);
     }
     m_model->setTable(ScoreTable::fromLines(lines));
 }
