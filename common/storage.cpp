@@ -19,6 +19,8 @@ struct State {
     QHash<QString, QByteArray> known;
     // Per file: the content and reason of the last failure told.
     QHash<QString, QByteArray> told;
+    // Per file: the content of a failed save, until one succeeds.
+    QHash<QString, QByteArray> unsaved;
     bool ending = false;
     bool failedWhileEnding = false;
 };
@@ -71,8 +73,10 @@ static bool saveBytes(const QString &name, const QByteArray &bytes) {
     if (TextFile::writeBytes(path, bytes, &error)) {
         s.known.insert(path, sum);
         s.told.remove(path);
+        s.unsaved.remove(path);
         return true;
     }
+    s.unsaved.insert(path, bytes);
     if (s.ending)
         s.failedWhileEnding = true;
 
@@ -129,6 +133,24 @@ void noteRead(const QString &name, const PackedLines &lines) {
 
 void noteRead(const QString &name, const QStringList &lines) {
     noteBytes(name, TextFile::joinLines(lines));
+}
+
+bool unsaved(const QString &name, PackedLines &lines) {
+    const auto it = state().unsaved.constFind(filePath(name));
+    if (it == state().unsaved.constEnd())
+        return false;
+    lines = PackedLines::split(it->toStdString(), false);
+    return true;
+}
+
+bool unsaved(const QString &name, QStringList &lines) {
+    PackedLines packed;
+    if (!unsaved(name, packed))
+        return false;
+    lines.clear();
+    for (size_t i = 0; i < packed.size(); ++i)
+        lines.append(QString::fromUtf8(packed[i].data(), qsizetype(packed[i].size())));
+    return true;
 }
 
 int removeLeftovers() {

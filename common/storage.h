@@ -35,6 +35,12 @@ bool save(const QString &name, const QStringList &lines);
 void noteRead(const QString &name, const PackedLines &lines);
 void noteRead(const QString &name, const QStringList &lines);
 
+// The lines of the last save of a store file that failed, when none has
+// succeeded since: the changes that the user was told are kept while the
+// program runs. A loader takes these instead of the file's.
+bool unsaved(const QString &name, PackedLines &lines);
+bool unsaved(const QString &name, QStringList &lines);
+
 // Removes the temporary files that saves killed before their end left in the
 // preferences folder. Returns how many went.
 int removeLeftovers();

@@ -163,6 +163,11 @@ void MaintenanceWindow::closeEvent(QCloseEvent *event) {
 
 void MaintenanceWindow::getPlistDictionary() {
     const QString path = Storage::filePath(QString::fromLatin1(Storage::DictionaryFile));
+    // Words whose save failed are kept until a save succeeds.
+    if (PackedLines kept; Storage::unsaved(QString::fromLatin1(Storage::DictionaryFile), kept)) {
+        m_words->replaceAll(std::move(kept));
+        return;
+    }
     const QFileInfo info(path);
     if (info.exists()) {
         const QString stamp = QStringLiteral("%1 %2").arg(info.size()).arg(

@@ -13,6 +13,7 @@
 #include "common/textfile.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "scores/HighScoresWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,8 +249,11 @@ private slots:
             QVERIFY(disk.makeReadOnly());
 
         const QString dictionary = disk.file("tumblewickdictionary.txt");
+        const int words = MaintenanceWindow::instance()->words().count();
         for (int attempt = 1; attempt <= 2; ++attempt) {
+            // The words whose save failed are still there.
             MaintenanceWindow *m = MaintenanceWindow::instance();
+            QCOMPARE(m->words().count(), words + attempt - 1);
             addWord(m, QStringLiteral("extra%1").arg(attempt));
             m->close();
             QCOMPARE(boxes.seen.size(), attempt);
@@ -276,6 +280,61 @@ private slots:
         for (const QString &name : storeFiles)
             QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)], qPrintable(name));
         QCOMPARE(disk.entries(), storeFiles);
+    }
+
+    // Words whose save failed stay in the dictionary, and the first save
+    // after room is made writes them all.
+    void keptWordsAreSavedOnceThereIsRoom() {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
+        TestUtil::MessageBoxes boxes;
+        App app;
+        GameWindow::instance();
+        QVERIFY(disk.fill(0));
+        addWord(MaintenanceWindow::instance(), QStringLiteral("banana"));
+        MaintenanceWindow::instance()->close();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
+
+        QVERIFY(QFile::remove(disk.file("filler")));
+        MaintenanceWindow *m = MaintenanceWindow::instance();
+        QCOMPARE(m->words().rows(), (std::vector<std::string>{"apple", "banana"}));
+        addWord(m, QStringLiteral("cherry"));
+        m->close();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")),
+                 QByteArray("apple\nbanana\ncherry\n"));
+        // From then on the file is what the dictionary holds.
+        QCOMPARE(MaintenanceWindow::instance()->words().rows(),
+                 (std::vector<std::string>{"apple", "banana", "cherry"}));
+    }
+
+    // The same for a score filed while the disk is full: it stays in the
+    // table when the High Scores window is closed and opened again.
+    void keptScoresAreSavedOnceThereIsRoom() {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        TestUtil::MessageBoxes boxes;
+        App app;
+        GameWindow::instance();
+        const QByteArray before = TestUtil::readBytes(disk.file("tumblewickscores.txt"));
+        QVERIFY(disk.fill(0));
+        HighScoresWindow::instance()->fileEntry(QStringLiteral("ADA"), 500);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickscores.txt")), before);
+        HighScoresWindow::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(HighScoresWindow::instance()->nameAt(0), QStringLiteral("ADA"));
+
+        QVERIFY(QFile::remove(disk.file("filler")));
+        HighScoresWindow::instance()->fileEntry(QStringLiteral("BOB"), 400);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt")).startsWith("ADA\t500\nBOB\t400\n"));
     }
 
     // The whole program on a full disk, quit by a signal: it says what it
