@@ -30,8 +30,10 @@ State &state() {
     return s;
 }
 
+// Only tells this copy's own contents apart; SHA-1 is fast enough that a
+// million-word dictionary costs a few milliseconds.
 QByteArray digest(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -116,15 +118,15 @@ static void noteBytes(const QString &name, const QByteArray &bytes) {
     // out (after an empty line, past the last one it reads), other line ends,
     // or another copy's save in between make it differ, and the next save
     // then writes it.
+    // Only a plain file: opening a pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
         return;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
-        return;
-    const QByteArray sum = digest(bytes);
-    if (hash.result() == sum)
-        s.known.insert(path, sum);
+    const QByteArray now = file.readAll();
+    if (file.error() == QFileDevice::NoError && now == bytes)
+        s.known.insert(path, digest(bytes));
 }
 
 void noteRead(const QString &name, const PackedLines &lines) {

@@ -146,8 +146,10 @@ private slots:
                                "notes.txt.AbCdEf",                 "tumblewickdictionary.txt"};
         for (const QString &name : litter + kept.mid(0, 5))
             QVERIFY(TestUtil::writeBytes(dir.file(name), "half a save"));
-        // A folder of that form, and a save in progress (its file locked).
+        // A folder and a link of that form, and a save in progress (its file
+        // locked).
         QVERIFY(QDir(dir.path()).mkdir("tumblewickscores.txt.FoLdEr"));
+        QVERIFY(QFile::link(dir.file("notes.txt.AbCdEf"), dir.file("tumblewick.txt.LiNkEd")));
         const QString busy = dir.file("tumblewickdictionary.txt.BuSyNo");
         QVERIFY(TestUtil::writeBytes(busy, "being written"));
         QFile held(busy);
@@ -159,6 +161,7 @@ private slots:
         QVERIFY(copy.endBy(SIGTERM));
         QStringList expected = kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
                                                   "tumblewickscores.txt.FoLdEr",
+                                                  "tumblewick.txt.LiNkEd",
                                                   "tumblewickdictionary.txt.BuSyNo"};
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
