@@ -1,11 +1,14 @@
 #include "app/App.h"
+#include "app/Ending.h"
 #include "common/fonts.h"
+#include "common/storage.h"
 #include "game/GameWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[]) {
+    Ending::catchSignals();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setApplicationVersion(Version::shortText());
@@ -18,7 +21,9 @@ int main(int argc, char *argv[]) {
         icon.addFile(QStringLiteral(":/icons/png/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     Fonts::installSubstitutions();
+    // Temporary files of saves that a kill or a power cut interrupted.
+    Storage::removeLeftovers();
     App app;
-    GameWindow::instance();
-    return application.exec();
+    Ending::watch(GameWindow::instance());
+    return Ending::exitStatus(application.exec());
 }

@@ -3,17 +3,40 @@
 #include "common/msgbox.h"
 #include "common/textfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace Storage {
 
-static QSet<QString> &reported() {
-    static QSet<QString> set;
-    return set;
+namespace {
+
+struct State {
+    // Per file: the digest of the content this copy last read or wrote.
+    QHash<QString, QByteArray> known;
+    // Per file: the content and reason of the last failure told.
+    QHash<QString, QByteArray> told;
+    // Per file: the content of a failed save, until one succeeds.
+    QHash<QString, QByteArray> unsaved;
+    bool ending = false;
+    bool failedWhileEnding = false;
+};
+
+State &state() {
+    static State s;
+    return s;
 }
+
+// Only tells this copy's own contents apart; SHA-1 is fast enough that a
+// million-word dictionary costs a few milliseconds.
+QByteArray digest(const QByteArray &bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+} // namespace
 
 QString preferencesFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -24,22 +47,6 @@ QString preferencesFolder() {
 }
 
 QString filePath(const QString &name) { return preferencesFolder() + u'/' + name; }
-
-static bool report(const QString &path, bool ok, const QString &error) {
-    if (ok || reported().contains(path))
-        return ok;
-    reported().insert(path);
-    QString reason = error;
-    const QFileInfo dir(QFileInfo(path).absolutePath());
-    if (!dir.exists())
-        reason = QStringLiteral("The folder %1 does not exist and could not be created.")
-                     .arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
-    else if (!dir.isDir())
-        reason = QStringLiteral("%1 is a file, not a folder.")
-                     .arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
-    tellSaveFailure(path, reason, QStringLiteral("Your changes are kept while the program runs."));
-    return false;
-}
 
 static void tell(const char *verb, const QString &path, const QString &reason,
                  const QString &consequence) {
@@ -58,20 +65,107 @@ void tellSaveFailure(const QString &path, const QString &reason, const QString &
     tell("save", path, reason, consequence);
 }
 
-bool save(const QString &name, const PackedLines &lines) {
+static bool saveBytes(const QString &name, const QByteArray &bytes) {
+    State &s = state();
     const QString path = filePath(name);
+    const QByteArray sum = digest(bytes);
+    if (s.known.value(path) == sum && QFileInfo::exists(path))
+        return true;
     QString error;
-    const bool ok = TextFile::writeLines(path, lines, &error);
-    return report(path, ok, error);
+    if (TextFile::writeBytes(path, bytes, &error)) {
+        s.known.insert(path, sum);
+        s.told.remove(path);
+        s.unsaved.remove(path);
+        return true;
+    }
+    s.unsaved.insert(path, bytes);
+    if (s.ending)
+        s.failedWhileEnding = true;
+
+    QString reason = error;
+    const QFileInfo dir(QFileInfo(path).absolutePath());
+    if (!dir.exists())
+        reason = QStringLiteral("The folder %1 does not exist and could not be created.")
+                     .arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
+    else if (!dir.isDir())
+        reason = QStringLiteral("%1 is a file, not a folder.")
+                     .arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
+    // The user has been told already that this very content could not be
+    // saved there, for this reason.
+    const QByteArray failure = sum + reason.toUtf8();
+    if (s.told.value(path) == failure)
+        return false;
+    s.told.insert(path, failure);
+    tellSaveFailure(path, reason,
+                    s.ending ? QStringLiteral("Your changes could not be saved.")
+                             : QStringLiteral("Your changes are kept while the program runs."));
+    return false;
+}
+
+bool save(const QString &name, const PackedLines &lines) {
+    return saveBytes(name, TextFile::joinLines(lines));
 }
 
 bool save(const QString &name, const QStringList &lines) {
-    const QString path = filePath(name);
-    QString error;
-    const bool ok = TextFile::writeLines(path, lines, &error);
-    return report(path, ok, error);
+    return saveBytes(name, TextFile::joinLines(lines));
 }
 
-void resetReportedFailures() { reported().clear(); }
+static void noteBytes(const QString &name, const QByteArray &bytes) {
+    State &s = state();
+    const QString path = filePath(name);
+    s.known.remove(path);
+    // The file is compared once more as a whole: lines that the loader left
+    // out (after an empty line, past the last one it reads), other line ends,
+    // or another copy's save in between make it differ, and the next save
+    // then writes it.
+    // Only a plain file: opening a pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return;
+    const QByteArray now = file.readAll();
+    if (file.error() == QFileDevice::NoError && now == bytes)
+        s.known.insert(path, digest(bytes));
+}
+
+void noteRead(const QString &name, const PackedLines &lines) {
+    noteBytes(name, TextFile::joinLines(lines));
+}
+
+void noteRead(const QString &name, const QStringList &lines) {
+    noteBytes(name, TextFile::joinLines(lines));
+}
+
+bool unsaved(const QString &name, PackedLines &lines) {
+    const auto it = state().unsaved.constFind(filePath(name));
+    if (it == state().unsaved.constEnd())
+        return false;
+    lines = PackedLines::split(it->toStdString(), false);
+    return true;
+}
+
+bool unsaved(const QString &name, QStringList &lines) {
+    PackedLines packed;
+    if (!unsaved(name, packed))
+        return false;
+    lines.clear();
+    for (size_t i = 0; i < packed.size(); ++i)
+        lines.append(QString::fromUtf8(packed[i].data(), qsizetype(packed[i].size())));
+    return true;
+}
+
+int removeLeftovers() {
+    return TextFile::removeLeftovers(preferencesFolder(),
+                                     {QString::fromLatin1(PreferencesFile),
+                                      QString::fromLatin1(DictionaryFile),
+                                      QString::fromLatin1(ScoresFile)});
+}
+
+void setEnding(bool ending) { state().ending = ending; }
+bool ending() { return state().ending; }
+bool failedWhileEnding() { return state().failedWhileEnding; }
+
+void resetReportedFailures() { state() = State(); }
 
 } // namespace Storage

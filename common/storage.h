@@ -20,11 +20,37 @@ QString preferencesFolder();
 // Full path of a file directly inside the preferences folder.
 QString filePath(const QString &name);
 
-// Writes a store file atomically. A failure is told to the user once per
-// file and run, in a message box naming the file and the reason; the program
-// goes on with its data in memory.
+// Writes a store file atomically, unless it already holds exactly these
+// lines: a file whose content this copy of the program read or wrote last
+// and that still exists is left alone, so that quitting a copy that changed
+// nothing never undoes what another copy saved meanwhile.
+// A failure is told to the user in a message box naming the file and the
+// reason, each time (the same content failing again for the same reason is
+// not told twice); the program goes on with its data in memory.
 bool save(const QString &name, const PackedLines &lines);
 bool save(const QString &name, const QStringList &lines);
+
+// A loader tells what it took from a store file. When the file holds exactly
+// these lines, as save() writes them, a save of the same lines is skipped.
+void noteRead(const QString &name, const PackedLines &lines);
+void noteRead(const QString &name, const QStringList &lines);
+
+// The lines of the last save of a store file that failed, when none has
+// succeeded since: the changes that the user was told are kept while the
+// program runs. A loader takes these instead of the file's.
+bool unsaved(const QString &name, PackedLines &lines);
+bool unsaved(const QString &name, QStringList &lines);
+
+// Removes the temporary files that saves killed before their end left in the
+// preferences folder. Returns how many went.
+int removeLeftovers();
+
+// From here on the program is ending: a failed save now means the changes
+// are lost, and the message says so.
+void setEnding(bool ending);
+bool ending();
+// Whether a save failed while the program was ending.
+bool failedWhileEnding();
 
 // Tells the user that a file could not be read or saved, naming the file
 // and the reason; `consequence`, when given, follows on a line of its own.
@@ -33,7 +59,7 @@ void tellReadFailure(const QString &path, const QString &reason,
 void tellSaveFailure(const QString &path, const QString &reason,
                      const QString &consequence = QString());
 
-// Forgets which failures were already reported (for tests).
+// Forgets which failures were reported and what was read or written (for tests).
 void resetReportedFailures();
 
 } // namespace Storage

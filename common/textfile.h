@@ -1,6 +1,7 @@
 #pragma once
 #include "common/packedlines.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -29,10 +30,25 @@ bool readLines(const QString &path, QStringList &lines, QString *error = nullptr
 void splitLines(const char *data, size_t size, std::vector<std::string> &lines, EmptyLines empty,
                 int maxLines = -1);
 
-// Writes each line followed by LF and replaces the file atomically.
+// Writes each line followed by LF and replaces the file atomically. On any
+// failure the old file stays as it was and *error names the cause.
 bool writeLines(const QString &path, const PackedLines &lines, QString *error = nullptr);
 bool writeLines(const QString &path, const std::vector<std::string> &lines,
                 QString *error = nullptr);
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// The bytes writeLines writes for these lines.
+QByteArray joinLines(const PackedLines &lines);
+QByteArray joinLines(const QStringList &lines);
+
+// Replaces the file atomically with `bytes`: they go to a temporary file
+// beside it ("<name>.XXXXXX"), which is synced and renamed over the old file;
+// then the folder is synced, so the new name survives a power cut.
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Removes the temporary files that saves of `names` in `folder` left behind
+// when they were killed before the rename: "<name>.XXXXXX" exactly. A file
+// that a running save still holds is left alone. Returns how many went.
+int removeLeftovers(const QString &folder, const QStringList &names);
 
 } // namespace TextFile

@@ -159,6 +159,11 @@ void MaintenanceWindow::closeEvent(QCloseEvent *event) {
 
 void MaintenanceWindow::loadDictionary() {
     const QString path = Storage::filePath(QString::fromLatin1(Storage::DictionaryFile));
+    // Words whose save failed are kept until a save succeeds.
+    if (PackedLines kept; Storage::unsaved(QString::fromLatin1(Storage::DictionaryFile), kept)) {
+        m_words->replaceAll(std::move(kept));
+        return;
+    }
     const QFileInfo info(path);
     if (info.exists()) {
         const QString stamp = QStringLiteral("%1 %2").arg(info.size()).arg(
@@ -172,6 +177,8 @@ void MaintenanceWindow::loadDictionary() {
         QString error;
         const bool ok = DictionaryFile::read(path, rows, &error);
         const bool reported = m_keepUnreadableFile;
+        if (ok)
+            Storage::noteRead(QString::fromLatin1(Storage::DictionaryFile), rows);
         m_words->replaceAll(std::move(rows));
         if (!ok && !reported) {
             Storage::tellReadFailure(path, error);

@@ -13,6 +13,8 @@ void Preferences::load() {
     QStringList lines;
     if (!TextFile::readLines(path, lines, nullptr, TextFile::EmptyLines::Keep, 2))
         lines = PreferencesFile::defaults();
+    else
+        Storage::noteRead(name, lines);
     m_settings = PreferencesFile::parse(lines);
     emit soundOnChanged(m_settings.sound);
     emit turnSecondsChanged(m_settings.seconds);

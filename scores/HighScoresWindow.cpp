@@ -87,6 +87,11 @@ const ScoreTable &HighScoresWindow::table() const { return m_model->table(); }
 void HighScoresWindow::loadScores() {
     const QString name = QString::fromLatin1(Storage::ScoresFile);
     const QString path = Storage::filePath(name);
+    // A table whose save failed is kept until a save succeeds.
+    if (QStringList kept; Storage::unsaved(name, kept)) {
+        m_model->setTable(ScoreTable::fromLines(kept));
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         // First launch. When the file cannot be created (the save has said
         // so), the table starts from the same content in memory.
@@ -103,6 +108,8 @@ void HighScoresWindow::loadScores() {
         // the table next changes.
         Storage::tellReadFailure(path, error);
         lines.clear();
+    } else {
+        Storage::noteRead(name, lines);
     }
     m_model->setTable(ScoreTable::fromLines(lines));
 }

@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
+#include <signal.h>
 
 namespace TestUtil {
 
@@ -98,6 +100,15 @@ struct SoundLog {
     }
     ~SoundLog() { Sound::setPlayHook(nullptr); }
 };
+
+// Sends a signal to a child process while it runs. A process that has ended
+// has the id 0, and kill(0, ...) would hit the whole process group, the test
+// runner included: that is never sent.
+inline void signalProcess(QProcess &process, int sig) {
+    const qint64 pid = process.processId();
+    if (pid > 0 && process.state() != QProcess::NotRunning)
+        ::kill(pid_t(pid), sig);
+}
 
 // Closes every shared window and lets deferred deletions run, so the next
 // test starts with none.

@@ -1,0 +1,384 @@
+// Saves on a file system that has no room left. Whatever the size of the
+// data (below or above QSaveFile's 16 KiB buffer) and however often a save
+// fails, the old file keeps its bytes, no temporary file stays behind, and
+// the user is told the cause each time.
+//
+// The full file system is a small tmpfs that the test mounts in a mount
+// namespace of its own: directly as root, otherwise in a user namespace.
+// Where neither is allowed, the tests are skipped and say why.
+#include "testutil.h"
+
+#include "app/App.h"
+#include "app/Ending.h"
+#include "common/textfile.h"
+#include "dictionary/MaintenanceWindow.h"
+#include "game/GameWindow.h"
+#include "scores/HighScoresWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+// Why no file system can be mounted here; empty when one can.
+QString &noMount() {
+    static QString why;
+    return why;
+}
+
+QString sysError(const char *what) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool writeProc(const char *path, const QByteArray &text) {
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    ::close(fd);
+    return ok;
+}
+
+// Runs before the application object exists (unshare needs a process of
+// one thread). Mounts made afterwards are private to this process and its
+// children, and vanish with them.
+void enterMountNamespace() {
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            noMount() = sysError("unshare(CLONE_NEWNS) as root");
+            return;
+        }
+    } else {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            noMount() = sysError("not root, and unshare(CLONE_NEWUSER | CLONE_NEWNS)");
+            return;
+        }
+        writeProc("/proc/self/setgroups", "deny");
+        if (!writeProc("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1") ||
+            !writeProc("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1")) {
+            noMount() = sysError("writing the user namespace's id maps");
+            return;
+        }
+    }
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        noMount() = sysError("making the mounts private");
+}
+
+// A 2 MiB tmpfs, mounted while it lives.
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (!noMount().isEmpty()) {
+            m_why = noMount();
+            return;
+        }
+        const QByteArray where = QFile::encodeName(m_dir.path());
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m") != 0)
+            m_why = sysError("mount -t tmpfs");
+    }
+    ~SmallDisk() {
+        if (m_why.isEmpty())
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_why.isEmpty(); }
+    QString why() const { return QStringLiteral("no small file system to fill: ") + m_why; }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return m_dir.path() + u'/' + name; }
+
+    // Fills the file system to its last byte, then gives `room` bytes back.
+    bool fill(qint64 room) {
+        const int fd = ::open(QFile::encodeName(file("filler")).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray chunk(65536, 'f');
+        while (::write(fd, chunk.constData(), size_t(chunk.size())) > 0) {
+        }
+        while (::write(fd, "f", 1) == 1) {
+        }
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        const bool ok = errno == ENOSPC && (room == 0 || ::ftruncate(fd, size - room) == 0);
+        ::close(fd);
+        return ok && available() == room;
+    }
+    qint64 available() const {
+        struct statvfs st;
+        if (::statvfs(QFile::encodeName(m_dir.path()).constData(), &st) != 0)
+            return -1;
+        return qint64(st.f_bavail) * qint64(st.f_frsize);
+    }
+    bool makeReadOnly() {
+        return ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+    // Everything in the folder but the filler.
+    QStringList entries() const {
+        QStringList out = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+        out.removeAll(QStringLiteral("filler"));
+        return out;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_why;
+};
+
+QByteArray wordsOfSize(int bytes) {
+    QByteArray out;
+    for (int i = 0; out.size() < bytes; ++i)
+        out += "word" + QByteArray::number(i) + '\n';
+    return out;
+}
+
+const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+
+QString saveFailure(const QString &path, const QString &reason, bool ending) {
+    return QStringLiteral("Tumblewick could not save the file \"%1\": %2\n\n%3")
+        .arg(path, reason,
+             ending ? QStringLiteral("Your changes could not be saved.")
+                    : QStringLiteral("Your changes are kept while the program runs."));
+}
+
+void addWord(MaintenanceWindow *m, const QString &word) {
+    m->findChild<QLineEdit *>(QStringLiteral("NewWord"))->setText(word);
+    m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
+}
+
+const QStringList storeFiles{"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"};
+
+} // namespace
+
+class TestFullDisk : public QObject {
+    Q_OBJECT
+    TestUtil::SoundLog m_sounds;
+
+private slots:
+    void cleanup() {
+        TestUtil::closeAllWindows();
+    }
+
+    // The write layer alone: the sizes around QSaveFile's buffer.
+    void writeFailsAndKeepsTheOldFile_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("room");
+        for (int size : {1, 5000, 16383, 16384, 16385, 40000, 600000})
+            for (qint64 room : {qint64(0), qint64(4096)})
+                if (size > room)
+                    QTest::addRow("%d bytes, %lld left", size, room) << size << room;
+    }
+    void writeFailsAndKeepsTheOldFile() {
+        QFETCH(int, size);
+        QFETCH(qint64, room);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString path = disk.file("tumblewickdictionary.txt");
+        const QByteArray old = wordsOfSize(5000);
+        QVERIFY(TestUtil::writeBytes(path, old));
+        QVERIFY(disk.fill(room));
+
+        QByteArray bytes(size - 1, 'n');
+        bytes += '\n';
+        QString error;
+        QVERIFY(!TextFile::writeBytes(path, bytes, &error));
+        QCOMPARE(error, noSpace);
+        QCOMPARE(TestUtil::readBytes(path), old);
+        QCOMPARE(disk.entries(), QStringList{"tumblewickdictionary.txt"});
+        QCOMPARE(disk.available(), room);
+    }
+
+    // The program's own saves: Maintenance closed twice after an edit, then
+    // quitting after another edit and a changed setting. Every failure is
+    // told, and no file changes.
+    void failedSavesAreToldEachTime_data() {
+        QTest::addColumn<int>("dictionaryBytes");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("readOnly");
+        // The cause told; %1 stands for the file's path.
+        QTest::addColumn<QString>("reason");
+        // Whether the two-line preferences file still fits in the room left.
+        QTest::addColumn<bool>("preferencesFit");
+        QTest::newRow("full, 5 KB dictionary") << 5000 << qint64(0) << false << noSpace << false;
+        QTest::newRow("full, 40 KB dictionary") << 40000 << qint64(0) << false << noSpace << false;
+        QTest::newRow("4 KB left, 5 KB dictionary")
+            << 5000 << qint64(4096) << false << noSpace << true;
+        QTest::newRow("8 KB left, 40 KB dictionary")
+            << 40000 << qint64(8192) << false << noSpace << true;
+        QTest::newRow("read-only file system")
+            << 5000 << qint64(0) << true << QStringLiteral("Existing file %1 is not writable")
+            << false;
+    }
+    void failedSavesAreToldEachTime() {
+        QFETCH(int, dictionaryBytes);
+        QFETCH(qint64, room);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        QFETCH(bool, preferencesFit);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"),
+                                     wordsOfSize(dictionaryBytes)));
+        TestUtil::MessageBoxes boxes;
+        App app;
+        GameWindow *w = GameWindow::instance();
+        Ending::watch(w);
+        QVERIFY(boxes.seen.isEmpty());
+        QMap<QString, QByteArray> before;
+        for (const QString &name : storeFiles)
+            before[disk.file(name)] = TestUtil::readBytes(disk.file(name));
+        QVERIFY(disk.fill(room));
+        if (readOnly)
+            QVERIFY(disk.makeReadOnly());
+
+        const QString dictionary = disk.file("tumblewickdictionary.txt");
+        const int words = MaintenanceWindow::instance()->words().count();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            // The words whose save failed are still there.
+            MaintenanceWindow *m = MaintenanceWindow::instance();
+            QCOMPARE(m->words().count(), words + attempt - 1);
+            addWord(m, QStringLiteral("extra%1").arg(attempt));
+            m->close();
+            QCOMPARE(boxes.seen.size(), attempt);
+            QCOMPARE(boxes.seen.last().text,
+                     saveFailure(dictionary, QString(reason).replace("%1", dictionary), false));
+        }
+        addWord(MaintenanceWindow::instance(), QStringLiteral("extra3"));
+        App::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
+        w->close();
+        QVERIFY(!MaintenanceWindow::existing());
+        QStringList atQuit;
+        const QString preferences = disk.file("tumblewick.txt");
+        if (preferencesFit)
+            before[preferences] = "False\n60\n";
+        else
+            atQuit << saveFailure(preferences, QString(reason).replace("%1", preferences), true);
+        atQuit << saveFailure(dictionary, QString(reason).replace("%1", dictionary), true);
+        QCOMPARE(boxes.seen.size(), 2 + atQuit.size());
+        for (int i = 0; i < atQuit.size(); ++i)
+            QCOMPARE(boxes.seen[2 + i].text, atQuit[i]);
+        QVERIFY(Storage::failedWhileEnding());
+        QCOMPARE(Ending::exitStatus(0), 1);
+
+        for (const QString &name : storeFiles)
+            QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)], qPrintable(name));
+        QCOMPARE(disk.entries(), storeFiles);
+    }
+
+    // Words whose save failed stay in the dictionary, and the first save
+    // after room is made writes them all.
+    void keptWordsAreSavedOnceThereIsRoom() {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
+        TestUtil::MessageBoxes boxes;
+        App app;
+        GameWindow::instance();
+        QVERIFY(disk.fill(0));
+        addWord(MaintenanceWindow::instance(), QStringLiteral("banana"));
+        MaintenanceWindow::instance()->close();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
+
+        QVERIFY(QFile::remove(disk.file("filler")));
+        MaintenanceWindow *m = MaintenanceWindow::instance();
+        QCOMPARE(m->words().rows(), (std::vector<std::string>{"apple", "banana"}));
+        addWord(m, QStringLiteral("cherry"));
+        m->close();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")),
+                 QByteArray("apple\nbanana\ncherry\n"));
+        // From then on the file is what the dictionary holds.
+        QCOMPARE(MaintenanceWindow::instance()->words().rows(),
+                 (std::vector<std::string>{"apple", "banana", "cherry"}));
+    }
+
+    // The same for a score filed while the disk is full: it stays in the
+    // table when the High Scores window is closed and opened again.
+    void keptScoresAreSavedOnceThereIsRoom() {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        TestUtil::MessageBoxes boxes;
+        App app;
+        GameWindow::instance();
+        const QByteArray before = TestUtil::readBytes(disk.file("tumblewickscores.txt"));
+        QVERIFY(disk.fill(0));
+        HighScoresWindow::instance()->fileEntry(QStringLiteral("ADA"), 500);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickscores.txt")), before);
+        HighScoresWindow::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(HighScoresWindow::instance()->nameAt(0), QStringLiteral("ADA"));
+
+        QVERIFY(QFile::remove(disk.file("filler")));
+        HighScoresWindow::instance()->fileEntry(QStringLiteral("BOB"), 400);
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt")).startsWith("ADA\t500\nBOB\t400\n"));
+    }
+
+    // The whole program on a full disk, quit by a signal: it says what it
+    // could not save and ends with a failure status.
+    void quitOnAFullDiskEndsWithFailure() {
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QByteArray words = wordsOfSize(5000);
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), words));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewick.txt"), "True\n60\n"));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickscores.txt"), QByteArray(10, '\n')));
+        QVERIFY(disk.fill(0));
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", disk.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        copy.setProcessEnvironment(env);
+        copy.start(QStringLiteral(TW_SESSION_HELPER), {"--add", "zebra"});
+        QVERIFY(copy.waitForStarted());
+        QByteArray out;
+        while (!out.contains("ready\n") && copy.waitForReadyRead(-1))
+            out += copy.readAllStandardOutput();
+        QVERIFY(out.contains("ready\n"));
+        TestUtil::signalProcess(copy, SIGTERM);
+        QVERIFY(copy.waitForFinished(-1));
+        out += copy.readAllStandardOutput();
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 1);
+        const QByteArray box =
+            "box:" + saveFailure(disk.file("tumblewickdictionary.txt"), noSpace, true)
+                         .replace(u'\n', u'|')
+                         .toUtf8() +
+            '\n';
+        QCOMPARE(out, "ready\n" + box);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")), words);
+    }
+};
+
+int main(int argc, char **argv) {
+    enterMountNamespace();
+    QApplication app(argc, argv);
+    TestFullDisk t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_full_disk.moc"

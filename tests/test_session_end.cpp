@@ -1,0 +1,175 @@
+// How a real process of the program ends: quit by a signal it saves like
+// Quit; a copy that changed nothing leaves what another copy saved; and at
+// start it clears away what killed saves left behind.
+#include "testutil.h"
+
+#include <QProcess>
+#include <csignal>
+#include <sys/file.h>
+
+namespace {
+
+// A process of the program (or of the test copy of it) on a config folder,
+// on the offscreen platform.
+class Copy {
+public:
+    Copy(const QString &program, const QString &config, const QStringList &args = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_process.setProcessEnvironment(env);
+        m_process.start(program, args);
+    }
+    ~Copy() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(-1);
+        }
+    }
+    bool started() { return m_process.waitForStarted(-1); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    // Waits for a line on the copy's output.
+    bool waitFor(const QByteArray &line) {
+        while (!m_out.contains(line + '\n')) {
+            if (!m_process.waitForReadyRead(-1))
+                return false;
+            m_out += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+    // Sends the signal and waits for the end; true when the copy exited by
+    // itself with status 0.
+    bool endBy(int sig) {
+        TestUtil::signalProcess(m_process, sig);
+        m_process.waitForFinished(-1);
+        m_out += m_process.readAllStandardOutput();
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    QByteArray output() const { return m_out; }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+};
+
+const QString program = QStringLiteral(TW_PROGRAM);
+const QString helper = QStringLiteral(TW_SESSION_HELPER);
+
+// The program has loaded the dictionary and the preferences once the score
+// file, missing before, exists: it is created at the last step of start-up.
+bool waitForStartUp(const TestUtil::ConfigDir &dir, Copy &copy) {
+    if (!copy.started())
+        return false;
+    while (!QFile::exists(dir.file("tumblewickscores.txt")))
+        if (!copy.running())
+            return false;
+        else
+            QTest::qWait(20);
+    return true;
+}
+
+} // namespace
+
+class TestSessionEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void signalSavesTheEdits_data() {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalSavesTheEdits() {
+        QFETCH(int, sig);
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\nbanana\n"));
+        Copy copy(helper, dir.path(), {"--add", "zebra", "--sound-off"});
+        QVERIFY(copy.started());
+        QVERIFY(copy.waitFor("ready"));
+        QVERIFY2(copy.endBy(sig), copy.output().constData());
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")),
+                 QByteArray("apple\nbanana\nzebra\n"));
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewick.txt")), QByteArray("False\n60\n"));
+        QCOMPARE(copy.output(), QByteArray("ready\n"));
+    }
+
+    // Two copies on one config folder: the first adds a word, turns sound off
+    // and quits; the second, untouched, quits after it and keeps both.
+    void untouchedCopyLeavesTheOthersSave() {
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\nbanana\n"));
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewick.txt"), "True\n90\n"));
+        Copy second(program, dir.path());
+        QVERIFY(waitForStartUp(dir, second));
+        {
+            Copy first(helper, dir.path(), {"--add", "zebra", "--sound-off"});
+            QVERIFY(first.started());
+            QVERIFY(first.waitFor("ready"));
+            QVERIFY(first.endBy(SIGTERM));
+        }
+        const QByteArray dictionary("apple\nbanana\nzebra\n");
+        const QByteArray preferences("False\n90\n");
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), dictionary);
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewick.txt")), preferences);
+        QVERIFY(second.endBy(SIGTERM));
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), dictionary);
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewick.txt")), preferences);
+    }
+
+    // A store file deleted while the program runs is written again at quit,
+    // though nothing in it changed.
+    void deletedFileIsWrittenAgain() {
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\nbanana\n"));
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewick.txt"), "False\n30\n"));
+        Copy copy(program, dir.path());
+        QVERIFY(waitForStartUp(dir, copy));
+        QVERIFY(QFile::remove(dir.file("tumblewickdictionary.txt")));
+        QVERIFY(QFile::remove(dir.file("tumblewick.txt")));
+        QVERIFY(copy.endBy(SIGTERM));
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")),
+                 QByteArray("apple\nbanana\n"));
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewick.txt")), QByteArray("False\n30\n"));
+    }
+
+    // Temporary files of interrupted saves go at the next start; nothing
+    // else does, and neither does one that a running save still holds.
+    void leftoversGoAtStart() {
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\n"));
+        const QStringList litter{"tumblewickdictionary.txt.AbCdEf", "tumblewick.txt.x1Y2z3",
+                                 "tumblewickscores.txt.QWERTY"};
+        const QStringList kept{"tumblewickdictionary.txt.AbCdE",   // five characters
+                               "tumblewickdictionary.txt.AbCdEfG", // seven
+                               "tumblewickdictionary.txt.Ab-dEf",  "tumblewickdictionary.txtXAbCdEf",
+                               "notes.txt.AbCdEf",                 "tumblewickdictionary.txt"};
+        for (const QString &name : litter + kept.mid(0, 5))
+            QVERIFY(TestUtil::writeBytes(dir.file(name), "half a save"));
+        // A folder and a link of that form, and a save in progress (its file
+        // locked).
+        QVERIFY(QDir(dir.path()).mkdir("tumblewickscores.txt.FoLdEr"));
+        QVERIFY(QFile::link(dir.file("notes.txt.AbCdEf"), dir.file("tumblewick.txt.LiNkEd")));
+        const QString busy = dir.file("tumblewickdictionary.txt.BuSyNo");
+        QVERIFY(TestUtil::writeBytes(busy, "being written"));
+        QFile held(busy);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+        Copy copy(program, dir.path());
+        QVERIFY(waitForStartUp(dir, copy));
+        QVERIFY(copy.endBy(SIGTERM));
+        QStringList expected = kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
+                                                  "tumblewickscores.txt.FoLdEr",
+                                                  "tumblewick.txt.LiNkEd",
+                                                  "tumblewickdictionary.txt.BuSyNo"};
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                            QDir::Name),
+                 expected);
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSessionEnd)
+#include "test_session_end.moc"
