@@ -5,7 +5,12 @@
 #include <QWidget>
 
 void DefaultButtonFilter::install(QWidget *window) {
-    window->installEventFilter(new DefaultButtonFilter(window));
+    auto *filter = new DefaultButtonFilter(window);
+    window->installEventFilter(filter);
+    // A default button with the focus takes Return itself; it must not take
+    // a held key's repeats either.
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        b->installEventFilter(filter);
 }
 
 bool DefaultButtonFilter::eventFilter(QObject *watched, QEvent *event) {
@@ -15,6 +20,8 @@ bool DefaultButtonFilter::eventFilter(QObject *watched, QEvent *event) {
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    if (qobject_cast<QPushButton *>(watched))
+        return key->isAutoRepeat();
     // A held key repeats: only the press itself counts, so holding Return
     // cannot press one button and then the next one that becomes the default.
     if (key->isAutoRepeat())
