@@ -2,6 +2,7 @@
 
 #include "common/version.h"
 #include "common/defaultbutton.h"
+#include "common/escapecloses.h"
 #include "common/fonts.h"
 
 #include <QDesktopServices>
@@ -72,6 +73,7 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     connect(webSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
     connect(storeButton, &QPushButton::clicked, this, &AboutBox::openStore);
     DefaultButtonFilter::install(this);
+    EscapeClosesFilter::install(this);
 }
 
 void AboutBox::onOpen() { showVersion(); }
