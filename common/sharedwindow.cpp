@@ -26,7 +26,14 @@ void registerWindow(QWidget *w) {
 void showWindow(QWidget *w) {
     w->show();
     w->raise();
-    w->activateWindow();
+    // activateWindow() skips a window that Qt counts as active already, and
+    // Qt counts a window as active while its transient parent is: ask for
+    // the activation directly, so a window that belongs to another gets the
+    // keyboard too.
+    if (QWindow *handle = w->windowHandle())
+        handle->requestActivate();
+    else
+        w->activateWindow();
 }
 
 void placeContent(QWidget *w, const QPoint &topLeft) {
