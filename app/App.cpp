@@ -117,7 +117,8 @@ void App::showAbout() {
 void App::printHelp() {
     if (intercepted("FilePrintHelp"))
         return;
-    HelpWindow::instance()->printHelp();
+    // The print dialog comes first; the Help window is fetched after it.
+    HelpWindow::printSharedHelp();
 }
 
 void App::quitCommand() {

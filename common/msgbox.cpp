@@ -1,5 +1,7 @@
 #include "common/msgbox.h"
 
+#include "common/sharedwindow.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -20,19 +22,29 @@ QAbstractButton *run(QMessageBox &box) {
     const auto labels = box.findChildren<QLabel *>();
     for (QLabel *label : labels)
         label->setTextFormat(Qt::PlainText);
+    // A box with a parent opens centred over it, not where the window
+    // manager puts new windows. Should the parent go while the box is up,
+    // the box (owned by its caller) is let go of first.
+    if (!box.parentWidget()) {
+        if (QWidget *owner = SharedWindows::ownerWindow()) {
+            box.setParent(owner, box.windowFlags() | Qt::Dialog);
+            QObject::connect(owner, &QObject::destroyed, &box,
+                             [&box] { box.setParent(nullptr, box.windowFlags()); });
+        }
+    }
     if (hook())
         return hook()(box);
     box.exec();
     return box.clickedButton();
 }
 
-void show(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+void show(const QString &text, QWidget *parent) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
     run(box);
 }
 
-int confirm(const QString &text) {
-    QMessageBox box(QMessageBox::Warning, QString(), text);
+int confirm(const QString &text, QWidget *parent) {
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);

@@ -1,5 +1,8 @@
 #include "common/sharedwindow.h"
 
+#include <QApplication>
+#include <QWindow>
+
 namespace SharedWindows {
 
 static QList<QPointer<QWidget>> &registry() {
@@ -23,7 +26,14 @@ void registerWindow(QWidget *w) {
 void showWindow(QWidget *w) {
     w->show();
     w->raise();
-    w->activateWindow();
+    // activateWindow() skips a window that Qt counts as active already, and
+    // Qt counts a window as active while its transient parent is: ask for
+    // the activation directly, so a window that belongs to another gets the
+    // keyboard too.
+    if (QWindow *handle = w->windowHandle())
+        handle->requestActivate();
+    else
+        w->activateWindow();
 }
 
 void placeContent(QWidget *w, const QPoint &topLeft) {
@@ -34,6 +44,28 @@ void placeContent(QWidget *w, const QPoint &topLeft) {
 void showAt(QWidget *w, const QPoint &topLeft) {
     placeContent(w, topLeft);
     showWindow(w);
+}
+
+QWidget *mainWindow() {
+    const QList<QWidget *> windows = all();
+    return windows.isEmpty() ? nullptr : windows.first();
+}
+
+QWidget *ownerWindow() {
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWidget *main = mainWindow();
+    return main && main->isVisible() ? main : nullptr;
+}
+
+void setTransientParent(QWidget *window, QWidget *owner) {
+    if (!window || !owner || window == owner)
+        return;
+    // Both need their native windows; a window made here stays hidden.
+    window->winId();
+    owner->window()->winId();
+    if (QWindow *handle = window->windowHandle())
+        handle->setTransientParent(owner->window()->windowHandle());
 }
 
 void closeAll(QWidget *except) {

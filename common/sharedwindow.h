@@ -21,6 +21,19 @@ void placeContent(QWidget *w, const QPoint &topLeft);
 // Places a window's content area at `topLeft`, then shows it in front.
 void showAt(QWidget *w, const QPoint &topLeft);
 
+// The main window: the first shared window made, which lives for the whole
+// run. nullptr when it is gone.
+QWidget *mainWindow();
+
+// The window a message box or a small window belongs to: the active window,
+// else the main window while it is on screen; nullptr when neither is.
+QWidget *ownerWindow();
+
+// Makes `window` belong to `owner` for the window manager (which opens it
+// over the owner) without making it the owner's child: `window` stays a
+// shared top-level window of its own. Does nothing when either is missing.
+void setTransientParent(QWidget *window, QWidget *owner);
+
 // Closes every shared window except `except`, hidden ones too, so their Close
 // handlers run (the dictionary is saved by the Maintenance window's).
 void closeAll(QWidget *except = nullptr);

@@ -36,10 +36,15 @@ void MaintenanceWindow::setOpenFileChooser(FileChooser chooser) { openChooser() 
 void MaintenanceWindow::setSaveFileChooser(FileChooser chooser) { saveChooser() = std::move(chooser); }
 
 QString MaintenanceWindow::dialogStartFolder() {
-    const QString documents = QDir::rootPath() + QStringLiteral("Documents");
-    if (QFileInfo(documents).isDir())
-        return documents;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Only a folder that exists: given a missing path, the file dialog would
+    // take its last part ("Documents") for the file name.
+    for (const QString &folder :
+         {QDir::rootPath() + QStringLiteral("Documents"),
+          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 MaintenanceWindow::MaintenanceWindow()
@@ -73,6 +78,9 @@ MaintenanceWindow::MaintenanceWindow()
     wordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     wordList->setAccessibleName(QStringLiteral("Words"));
+    // Tab leaves the list for New Word and the buttons; the arrow keys move
+    // between the words.
+    wordList->setTabKeyNavigation(false);
 
     wordCountCaption = new QLabel(QStringLiteral("Number of words:"), this);
     wordCountCaption->setObjectName(QStringLiteral("StaticText1"));
@@ -99,6 +107,9 @@ MaintenanceWindow::MaintenanceWindow()
     deleteWordButton =
         button("DeleteWord", QStringLiteral("Delete Selected Word"), 69, 287, 157, 20);
     addWordButton = button("AddWord", QStringLiteral("Add Word"), 196, 247, 85, 20);
+    // A click on Add Word leaves the focus in New Word, so the next word can
+    // be typed at once; Tab still reaches the button.
+    addWordButton->setFocusPolicy(Qt::TabFocus);
 
     newWord = new QLineEdit(this);
     newWord->setObjectName(QStringLiteral("NewWord"));

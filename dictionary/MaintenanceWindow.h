@@ -77,7 +77,8 @@ public:
     static void setOpenFileChooser(FileChooser chooser);
     static void setSaveFileChooser(FileChooser chooser);
     // Where both dialogs start: "Documents" at the top of the startup
-    // volume, else the user's documents folder.
+    // volume, else the user's documents folder, else the home folder; always
+    // a folder that exists.
     static QString dialogStartFolder();
 
     // The counter's two renderings: the size last counted, grouped ("29,394"), and the row

@@ -254,6 +254,8 @@ void GameWindow::onOpen() {
     enterButton->setEnabled(false);
     yourWord->setEnabled(false);
     banner->hide();
+    // Idle as after a game: the focus waits on the button Return presses.
+    startGameButton->setFocus();
 }
 
 void GameWindow::closeEvent(QCloseEvent *event) {

@@ -2,6 +2,7 @@
 
 #include "common/version.h"
 #include "common/defaultbutton.h"
+#include "common/escapecloses.h"
 #include "common/fonts.h"
 
 #include <QDesktopServices>
@@ -36,7 +37,10 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
         b->setObjectName(QString::fromLatin1(name));
         b->setAccessibleName(caption);
         b->setGeometry(72, y, 120, 21);
+        // The system face, bold, in pixels like the labels: at the system's
+        // point size "Support Larkspire" runs over its button's edges.
         QFont f = b->font();
+        f.setPixelSize(11);
         f.setBold(true);
         b->setFont(f);
         return b;
@@ -72,6 +76,7 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     connect(webSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
     connect(storeButton, &QPushButton::clicked, this, &AboutBox::openStore);
     DefaultButtonFilter::install(this);
+    EscapeClosesFilter::install(this);
 }
 
 void AboutBox::onOpen() { showVersion(); }

@@ -1,6 +1,7 @@
 #include "help/HelpWindow.h"
 
 #include "common/appinterface.h"
+#include "common/escapecloses.h"
 #include "common/textfile.h"
 #include "help/HelpPrinter.h"
 
@@ -8,7 +9,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -70,19 +70,23 @@ HelpWindow::HelpWindow() {
     helpText->setPalette(pal);
     helpText->setPlainText(builtInText());
     helpText->setFocus();
+    EscapeClosesFilter::install(this);
 }
 
 void HelpWindow::onOpen() {}
 
-void HelpWindow::printHelp() {
+void HelpWindow::printHelp() { printSharedHelp(); }
+
+void HelpWindow::printSharedHelp() {
     const QString stamp = HelpPrinter::timeStamp();
-    QPointer<HelpWindow> self(this);
     QPrinter printer(QPrinter::HighResolution);
     const bool accepted = runPrintDialog(printer);
-    // Should the window have gone while the dialog was up, the text a new
-    // Help window would hold is printed.
+    // The window is fetched only now, after the dialog: from the main window
+    // with no Help window open, this creates the one whose built-in text is
+    // printed. Should an open window have gone while the dialog was up, the
+    // new one holds that same text.
+    HelpWindow *help = instance();
     if (accepted)
-        HelpPrinter::print(&printer, self ? helpText->toPlainText() : builtInText(), stamp);
-    if (self)
-        close();
+        HelpPrinter::print(&printer, help->helpText->toPlainText(), stamp);
+    help->close();
 }

@@ -23,9 +23,11 @@ public:
     QPlainTextEdit *helpText = nullptr;
 
     // Print Help, from this window's own bar and from the application's
-    // handler: takes the time stamp, asks the print dialog, prints this
-    // window's text when the user agrees, and closes the window either way.
+    // handler: takes the time stamp, asks the print dialog, then prints the
+    // shared Help window's text (creating the window if there is none) when
+    // the user agrees, and closes that window either way.
     void printHelp();
+    static void printSharedHelp();
 
     // The seven paragraphs of the built-in help text.
     static QString builtInText();

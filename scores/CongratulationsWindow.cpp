@@ -62,7 +62,11 @@ void CongratulationsWindow::onOpen() {}
 
 void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastName) {
     const bool fresh = !existing();
-    CongratulationsWindow *c = instance();
+    // Made hidden, so that it belongs to the main window before it first
+    // shows: the window manager then opens it over that window.
+    CongratulationsWindow *c = Shared<CongratulationsWindow>::hiddenInstance();
+    if (fresh)
+        SharedWindows::setTransientParent(c, SharedWindows::mainWindow());
     // A window kept hidden since the last entry still holds the name typed
     // then; a new one starts from the name filed last in this run.
     if (fresh)

@@ -1,5 +1,6 @@
 #include "scores/HighScoresWindow.h"
 
+#include "common/escapecloses.h"
 #include "common/msgbox.h"
 #include "common/storage.h"
 #include "common/textfile.h"
@@ -35,6 +36,8 @@ HighScoresWindow::HighScoresWindow()
     scoreTable->setDragEnabled(false);
     scoreTable->setSortingEnabled(false);
     scoreTable->setWordWrap(false);
+    // Tab leaves the table for Clear Scores.
+    scoreTable->setTabKeyNavigation(false);
 
     // The ten rows share the height below the heading, so all are in view
     // without scroll bars.
@@ -65,6 +68,7 @@ HighScoresWindow::HighScoresWindow()
 
     connect(clearScoresButton, &QPushButton::clicked, this, &HighScoresWindow::clearScores);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &HighScoresWindow::onNameEdited);
+    EscapeClosesFilter::install(this);
 }
 
 void HighScoresWindow::onOpen() {

@@ -4,7 +4,9 @@
 _xvfb_ok=""
 for _n in $(seq 90 140); do
   [ -e "/tmp/.X${_n}-lock" ] || [ -e "/tmp/.X11-unix/X${_n}" ] && continue
-  Xvfb ":${_n}" -screen 0 "${1:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: without it the server resets when its last client leaves, and
+  # a program connecting during the reset fails.
+  Xvfb ":${_n}" -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     if ! kill -0 "$XVFB_PID" 2>/dev/null; then break; fi

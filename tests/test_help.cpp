@@ -5,6 +5,7 @@
 #include "help/HelpPrinter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
@@ -254,6 +255,41 @@ private slots:
             words += lines.join(u' ').split(u' ');
         }
         QCOMPARE(words.join(u' '), HelpWindow::builtInText().simplified());
+    }
+
+    // Print Help from the main window asks first and makes the Help window
+    // only after the dialog: none exists while the dialog is up, so none can
+    // stand behind it; printed or cancelled, none is left afterwards.
+    void printDialogComesBeforeTheHelpWindow_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("printed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void printDialogComesBeforeTheHelpWindow() {
+        QFETCH(bool, accept);
+        TestUtil::ConfigDir config;
+        PdfPrint pdf;
+        pdf.accept = accept;
+        App app;
+        QStringList windowsDuringDialog;
+        HelpWindow::setPrintDialog([&](QPrinter &printer) {
+            // Hidden ones too; a closed one only waits for its deletion.
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<HelpWindow *>(w) && w->testAttribute(Qt::WA_DeleteOnClose))
+                    windowsDuringDialog.append(w->isVisible() ? "shown" : "hidden");
+            if (!accept)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf.path);
+            return true;
+        });
+        app.printHelp();
+        QCOMPARE(windowsDuringDialog, QStringList());
+        QCOMPARE(pdf.printed(), accept);
+        QVERIFY(HelpWindow::existing() == nullptr);
+        if (accept)
+            QVERIFY(pageTexts(pdf.path).first().simplified().startsWith(
+                HelpWindow::builtInText().simplified().left(40)));
     }
 
     // The Help window's own Print Help item prints once, through the

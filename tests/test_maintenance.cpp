@@ -7,11 +7,15 @@
 #include "dictionary/FileTypes.h"
 #include "dictionary/MaintenanceWindow.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTimer>
 
 using TestUtil::readBytes;
 using TestUtil::writeBytes;
@@ -555,6 +559,58 @@ private slots:
         QVERIFY(m_boxes->seen.first().text.contains(QDir::toNativeSeparators(filePath(name))));
         QVERIFY(m_boxes->seen.first().text.contains("could not save"));
         QCOMPARE(wordsOf(m), QStringList{"keep"});
+    }
+
+    // Both file dialogs start in a folder that exists: the documents folder
+    // when there is one, else the home folder. Given a missing folder, the
+    // Save dialog would offer its last part ("Documents") as the file name,
+    // and Return would write the list to a file of that name.
+    void dialogsStartInAFolderThatExists_data() {
+        QTest::addColumn<bool>("documentsExists");
+        QTest::newRow("Documents in the home folder") << true;
+        QTest::newRow("no Documents folder") << false;
+    }
+    void dialogsStartInAFolderThatExists() {
+        QFETCH(bool, documentsExists);
+        if (QFileInfo(QDir::rootPath() + QStringLiteral("Documents")).isDir())
+            QSKIP("a Documents folder at the top of the file system comes first");
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const auto restoreHome = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+        const QString documents = home.path() + QStringLiteral("/Documents");
+        if (documentsExists)
+            QVERIFY(QDir().mkdir(documents));
+        const QString expected = documentsExists ? documents : home.path();
+
+        QCOMPARE(MaintenanceWindow::dialogStartFolder(), expected);
+        MaintenanceWindow *m = windowWith({"word"});
+        m->loadFile();
+        QCOMPARE(m_dialogs->openFolder, expected);
+        m->saveFile();
+        QCOMPARE(m_dialogs->saveFolder, expected);
+
+        // The real Save dialog, read and cancelled from inside: it shows the
+        // folder, and its name field is empty.
+        m_dialogs.reset();
+        QString shownFolder, shownName = QStringLiteral("(no dialog)");
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shownFolder = dialog->directory().absolutePath();
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            shownName = name ? name->text() : QStringLiteral("(no name field)");
+            dialog->reject();
+        });
+        poll.start();
+        m->saveFile();
+        poll.stop();
+        QCOMPARE(shownFolder, expected);
+        QCOMPARE(shownName, QString());
+        QVERIFY(QDir(home.path()).entryList(QDir::Files).isEmpty());
     }
 };
 

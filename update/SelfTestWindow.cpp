@@ -2,6 +2,7 @@
 
 #include "common/version.h"
 #include "common/defaultbutton.h"
+#include "common/escapecloses.h"
 #include "update/UpdateWindow.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     connect(checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkForUpdates);
 
     DefaultButtonFilter::install(this);
+    EscapeClosesFilter::install(this);
 }
 
 void SelfTestWindow::onOpen() { showVersion(); }

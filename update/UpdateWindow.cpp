@@ -152,11 +152,13 @@ void UpdateWindow::onFeedReceived(const QString &page) {
         statusLabel->setText(QStringLiteral("This version is current."));
         statusLabel->repaint();
         if (!automaticCheck)
-            MsgBox::show(QStringLiteral("You are using the current version. No update is available."));
+            MsgBox::show(QStringLiteral("You are using the current version. No update is available."),
+                         this);
         break;
     case UpdateFeed::Decision::Unreadable:
         MsgBox::show(QStringLiteral("The update information on the website could not be read. "
-                                    "Please try again later."));
+                                    "Please try again later."),
+                     this);
         break;
     case UpdateFeed::Decision::Offer:
         askUpgrade(d.version, d.description, QStringLiteral(TW_DOWNLOAD_URL), d.free);
@@ -171,7 +173,7 @@ void UpdateWindow::onFeedReceived(const QString &page) {
 void UpdateWindow::reportError(int code) {
     QApplication::beep();
     QPointer<UpdateWindow> self(this);
-    MsgBox::show(UpdateFeed::errorMessage(code));
+    MsgBox::show(UpdateFeed::errorMessage(code), this);
     if (self)
         close();
 }

@@ -1,0 +1,174 @@
+// Message boxes and small windows belong to a window, so that the window
+// manager opens them over it: a box to the active window (else the main
+// window), the update check's boxes to the update window, the
+// Congratulations window to the main window without being its child.
+#include "testutil.h"
+
+#include "app/App.h"
+#include "common/fonts.h"
+#include "dictionary/MaintenanceWindow.h"
+#include "game/GameWindow.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/HighScoresWindow.h"
+#include "update/UpdateWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+
+using TestUtil::writeBytes;
+
+// Records the window each message box was given, then answers it.
+struct BoxOwners {
+    QList<QPointer<QWidget>> owners;
+    QList<Qt::WindowType> types;
+    std::function<void()> whileShown;
+
+    BoxOwners() {
+        MsgBox::setHook([this](QMessageBox &box) -> QAbstractButton * {
+            owners.append(box.parentWidget());
+            types.append(box.windowType());
+            if (whileShown)
+                whileShown();
+            return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+        });
+    }
+    ~BoxOwners() { MsgBox::setHook(nullptr); }
+};
+
+class TestBoxes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestUtil::ConfigDir> m_config;
+    std::unique_ptr<TestUtil::SoundLog> m_sounds;
+    std::unique_ptr<BoxOwners> m_boxes;
+    std::unique_ptr<App> m_app;
+
+    GameWindow *openGame() {
+        [&] {
+            QVERIFY(writeBytes(m_config->file(Storage::DictionaryFile), "cat\n"));
+            QVERIFY(writeBytes(m_config->file(Storage::PreferencesFile), "False\n30\n"));
+            QVERIFY(writeBytes(m_config->file(Storage::ScoresFile),
+                               QByteArray("Nobody\t0\n").repeated(10)));
+        }();
+        GameWindow *w = GameWindow::instance();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(w)); }();
+        return w;
+    }
+
+    static bool activate(QWidget *w) {
+        SharedWindows::showWindow(w);
+        return QTest::qWaitForWindowActive(w);
+    }
+
+private slots:
+    void initTestCase() {
+        Fonts::installSubstitutions();
+        m_app = std::make_unique<App>();
+    }
+
+    void init() {
+        m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_sounds = std::make_unique<TestUtil::SoundLog>();
+        m_boxes = std::make_unique<BoxOwners>();
+    }
+
+    void cleanup() {
+        TestUtil::closeAllWindows();
+        m_boxes.reset();
+        m_sounds.reset();
+        m_config.reset();
+    }
+
+    // The clearing confirmations belong to the window whose button asked;
+    // the empty-dictionary message to the main window. Each stays a dialog
+    // of its own over that window.
+    void boxesBelongToTheActiveWindow() {
+        GameWindow *w = openGame();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
+        QVERIFY(activate(m));
+        m->clearTableButton->click();
+        HighScoresWindow *g = HighScoresWindow::instance();
+        QVERIFY(activate(g));
+        g->clearScoresButton->click();
+        m->words().replaceAll(std::vector<std::string>{});
+        QVERIFY(activate(w));
+        w->startGameButton->click();
+
+        QCOMPARE(m_boxes->owners.size(), 3);
+        QCOMPARE(m_boxes->owners[0].data(), m);
+        QCOMPARE(m_boxes->owners[1].data(), g);
+        QCOMPARE(m_boxes->owners[2].data(), w);
+        for (Qt::WindowType type : m_boxes->types)
+            QCOMPARE(type, Qt::Dialog);
+    }
+
+    // With no window active, a box belongs to the main window while it is
+    // on screen, and to none before it is.
+    void boxWithoutActiveWindowBelongsToTheMainWindow() {
+        MsgBox::show(QStringLiteral("before any window"));
+        GameWindow *w = openGame();
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        MsgBox::show(QStringLiteral("nothing active"));
+        w->hide();
+        MsgBox::show(QStringLiteral("main window hidden"));
+        QCOMPARE(m_boxes->owners.size(), 3);
+        QCOMPARE(m_boxes->owners[0].data(), nullptr);
+        QCOMPARE(m_boxes->owners[1].data(), w);
+        QCOMPARE(m_boxes->owners[2].data(), nullptr);
+    }
+
+    // A window that goes while its box is up takes the box's ownership
+    // with it, not the box: the box's caller still has it.
+    void boxOutlivesItsWindow() {
+        openGame();
+        MaintenanceWindow *m = MaintenanceWindow::instance();
+        QVERIFY(activate(m));
+        m_boxes->whileShown = [m] { delete m; };
+        const int answer = MsgBox::confirm(QStringLiteral("Last chance"));
+        QCOMPARE(answer, int(MsgBox::OK));
+        QCOMPARE(m_boxes->owners.size(), 1);
+        QVERIFY(m_boxes->owners[0].isNull());
+    }
+
+    // The update check's messages belong to the update window, whichever
+    // window is active.
+    void updateBoxesBelongToTheUpdateWindow() {
+        GameWindow *w = openGame();
+        UpdateWindow u;
+        u.reportError(404);
+        QCOMPARE(m_boxes->owners.size(), 1);
+        QCOMPARE(m_boxes->owners[0].data(), &u);
+        QCOMPARE(QApplication::activeWindow(), w);
+    }
+
+    // The Congratulations window opens over the main window: the main
+    // window is its transient parent, not its parent, so it stays a shared
+    // window of its own (closing the one leaves the other).
+    void congratulationsBelongToTheMainWindow() {
+        GameWindow *w = openGame();
+        w->startGameButton->click();
+        for (int turn = 1; turn <= 5; ++turn) {
+            w->yourWord->setText(QStringLiteral("cat"));
+            w->enterButton->click();
+            for (int i = 0; i < 100 && w->game().clock()->isRunning(); ++i)
+                w->game().tick();
+            if (turn < 5)
+                w->startTurnButton->click();
+        }
+        CongratulationsWindow *c = CongratulationsWindow::existing();
+        QVERIFY(c);
+        QVERIFY(c->isVisible());
+        QVERIFY(c->isWindow());
+        QCOMPARE(c->parentWidget(), nullptr);
+        QVERIFY(c->windowHandle());
+        QCOMPARE(c->windowHandle()->transientParent(), w->windowHandle());
+        QTRY_COMPARE(QApplication::activeWindow(), c);
+    }
+};
+
+QTEST_MAIN(TestBoxes)
+#include "test_boxes.moc"
