@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "common/accessibility.h"
 #include "common/fonts.h"
 #include "game/GameWindow.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    Accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setApplicationVersion(Version::shortText());
     QApplication::setQuitOnLastWindowClosed(false);
