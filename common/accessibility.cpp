@@ -101,9 +101,11 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
         return nullptr;
     }
     // Only a window class of our own built directly on QWidget, whose
-    // interface would otherwise be the generic one; Qt's own window classes
-    // (dialogs, main windows, menus) keep theirs.
-    if (mo->superClass() != &QWidget::staticMetaObject || !w->isWindow() ||
+    // interface would otherwise be the generic one. Qt's own classes (all
+    // named Q...: dialogs, main windows, a field shown on its own) keep
+    // theirs.
+    const bool qtClass = className.size() > 1 && className.at(0) == u'Q' && className.at(1).isUpper();
+    if (qtClass || mo->superClass() != &QWidget::staticMetaObject || !w->isWindow() ||
         (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
         return nullptr;
     // With no accessible name of its own, a window's name is its title.
