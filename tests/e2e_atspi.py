@@ -91,8 +91,14 @@ SHOWING = "object:state-changed:showing"
 
 
 def wait_spoken(predicate, seconds, since=0):
-    """Waits for a notification that becomes showing, which a screen reader
-    speaks at once, reading it from the object; `predicate` gets its name."""
+    """Waits for a notification that becomes showing; `predicate` gets its name.
+
+    A screen reader speaks such an event at once, wherever the focus is, and
+    reads the text from the object itself (Orca: role name and name). A change
+    of name or description would be spoken only on the focused object, and
+    Qt 6.4's bridge sends it with a reference to the object instead of the new
+    text (any_data is an Accessible), which leaves a screen reader nothing to
+    say."""
     e = wait_event(SHOWING, lambda e: e[2] == "notification" and e[5] == 1 and predicate(e[1]),
                    seconds, since)
     return e[1] if e else None
@@ -211,7 +217,7 @@ def run():
         check(acc is not None and acc.name == "0", "the counter %r reads %r" % (d, acc and acc.name))
 
     # Return presses Start Game; the focus goes to Your Word and the letters
-    # of the pot are spoken there.
+    # of the pot are announced.
     wid = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app_proc.pid),
                           "--name", "^Tumblewick$"], capture_output=True, text=True).stdout.split()
     if not check(wid, "no X window for the main window"):
