@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Ending.h"
+#include "common/accessibility.h"
 #include "common/fonts.h"
 #include "common/storage.h"
 #include "game/GameWindow.h"
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[]) {
     Ending::catchSignals();
     QApplication application(argc, argv);
+    Accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setApplicationVersion(Version::shortText());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -92,7 +92,8 @@ MaintenanceWindow::MaintenanceWindow()
     wordCount->setGeometry(189, 205, 65, 20);
     wordCount->setFont(bold);
     wordCount->setTextFormat(Qt::PlainText);
-    wordCount->setAccessibleName(QStringLiteral("Number of words"));
+    // A screen reader reads the count itself; the caption describes it.
+    wordCount->setAccessibleDescription(QStringLiteral("Number of words"));
 
     const auto button = [this, &bold](const char *name, const QString &caption, int x, int y,
                                        int w, int h) {

@@ -1,5 +1,6 @@
 #include "game/GameWindow.h"
 
+#include "common/accessibility.h"
 #include "common/appinterface.h"
 #include "common/defaultbutton.h"
 #include "common/msgbox.h"
@@ -110,7 +111,7 @@ void GameWindow::buildControls() {
 
     // Read-only, but its text can still be selected and copied.
     letterPot = field("LetterPot", QStringLiteral("Letter Pot"), 70, 136, 300, 32);
-    letterPot->setReadOnly(true);
+    Accessibility::setReadOnly(letterPot);
     {
         QPalette pal = letterPot->palette();
         pal.setColor(QPalette::Base, Qt::white);
@@ -211,18 +212,39 @@ void GameWindow::buildControls() {
     });
 }
 
+// The letters of a scramble one by one, as a screen reader should spell
+// them: "d, l, p, i, p, e, f".
+static QString spelledOut(const QString &letters) {
+    QStringList parts;
+    for (char32_t c : letters.toUcs4())
+        parts.append(QString::fromUcs4(&c, 1));
+    return parts.join(QStringLiteral(", "));
+}
+
 void GameWindow::connectGame() {
     connect(m_game, &Game::scrambleChanged, letterPot, &QLineEdit::setText);
+    // The focus stays in Your Word while the pot changes: a screen reader
+    // hears the new letters, the banners and the last ten seconds through
+    // announcements.
+    connect(m_game, &Game::scrambleChanged, this, [this](const QString &scramble) {
+        if (!scramble.isEmpty())
+            Accessibility::announce(this, spelledOut(scramble));
+    });
     connect(m_game, &Game::countersChanged, this, [this](qint32 words, qint32 points, qint32 total) {
         wordsThisTurn->setText(Str(words));
         pointsThisTurn->setText(Str(points));
         totalPoints->setText(Str(total));
     });
     connect(m_game, &Game::turnChanged, this, [this](int turn) { turnNumber->setText(Str(turn)); });
-    connect(m_game, &Game::secondsLeftChanged, this,
-            [this](int seconds) { secondsLeft->setText(Str(seconds)); });
+    connect(m_game, &Game::secondsLeftChanged, this, [this](int seconds) {
+        secondsLeft->setText(Str(seconds));
+        if (seconds == 10 && m_game->phase() == Game::Phase::TurnRunning)
+            Accessibility::announce(this, QStringLiteral("10 seconds left"));
+    });
     connect(m_game, &Game::countdownStarted, secondsLeft, &QWidget::show);
     connect(m_game, &Game::message, this, &GameWindow::showBanner);
+    connect(m_game, &Game::message, this,
+            [this](const QString &text) { Accessibility::announce(this, text); });
     connect(m_game, &Game::gameStarted, this, &GameWindow::onGameStarted);
     connect(m_game, &Game::turnStarted, this, &GameWindow::onTurnStarted);
     connect(m_game, &Game::timeUp, this, &GameWindow::onTimeUp);
@@ -274,6 +296,9 @@ void GameWindow::clearTurnDisplay() {
     pointsThisTurn->setText(QStringLiteral("0"));
     wordWasCaption->hide();
     answer->hide();
+    // Hidden, the label is still read by assistive tools: it must not give
+    // away a word while the next turn runs.
+    answer->clear();
 }
 
 // The window has one default button, the one pressed by Return: giving the
@@ -381,6 +406,7 @@ void GameWindow::onGameEnded() {
     turnNumber->setText(QString());
     wordWasCaption->hide();
     answer->hide();
+    answer->clear();
     turnLengthBox->setEnabled(true);
     startGameButton->setFocus();
 }

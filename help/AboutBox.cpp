@@ -62,11 +62,14 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
                         Qt::AlignLeft | Qt::AlignVCenter, version);
     versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
                         Qt::AlignRight | Qt::AlignVCenter, version);
-    versionLabel->setAccessibleName(QStringLiteral("Version"));
+    // The version is read as it shows (the text is set on open); the
+    // caption describes it.
+    versionLabel->setAccessibleName(QString());
+    versionLabel->setAccessibleDescription(QStringLiteral("Version"));
     creditsLabel = label("StaticText2",
                         QStringLiteral("Developed by\nLarkspire\n\nSr. Beta Tester\nTest Players"),
                         80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
-    creditsLabel->setAccessibleName(QStringLiteral("Credits"));
+    creditsLabel->setAccessibleDescription(QStringLiteral("Credits"));
 
     emailButton = button("PushButton1", QStringLiteral("Email Author"), 180);
     webSiteButton = button("PushButton2", QStringLiteral("Visit Web Site"), 217);

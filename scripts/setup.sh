@@ -10,7 +10,7 @@ PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-multimedia-dev libqt6svg6 libg
           libbenchmark-dev fonts-liberation2 fonts-urw-base35 xvfb xauth)
 if [ "$MODE" = test ]; then
   PACKAGES+=(xdotool x11-utils imagemagick openbox poppler-utils clang libclang-rt-14-dev
-             desktop-file-utils appstream)
+             desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "help/AboutBox.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
@@ -51,6 +52,15 @@ private slots:
         QCOMPARE(box->storeButton->text(), QStringLiteral("Support Larkspire"));
         QVERIFY(box->storeButton->isDefault());
         QCOMPARE(box->storeButton->geometry(), QRect(72, 254, 120, 21));
+        // A screen reader reads the version and the credits as they show;
+        // their captions describe them.
+        QAccessibleInterface *version = QAccessible::queryAccessibleInterface(box->versionLabel);
+        QCOMPARE(version->text(QAccessible::Name), App::LongVersion());
+        QCOMPARE(version->text(QAccessible::Description), QStringLiteral("Version"));
+        QAccessibleInterface *credits = QAccessible::queryAccessibleInterface(box->creditsLabel);
+        QCOMPARE(credits->text(QAccessible::Name),
+                 QString(box->creditsLabel->text()).replace(u'\n', u' '));
+        QCOMPARE(credits->text(QAccessible::Description), QStringLiteral("Credits"));
         // The About command on an open box brings the same box to the front.
         QCOMPARE(AboutBox::instance(), box);
     }

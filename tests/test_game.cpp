@@ -4,6 +4,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/accessibility.h"
 #include "common/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
@@ -22,6 +23,35 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+static QString spelled(const QString &letters) {
+    QStringList parts;
+    for (QChar c : letters)
+        parts.append(QString(c));
+    return parts.join(QStringLiteral(", "));
+}
+
+// The first accessible object under `root` whose name, description or text
+// holds `word`, as "role name: text"; empty when none does.
+static QString exposing(QAccessibleInterface *root, const QString &word) {
+    if (!root)
+        return QString();
+    QStringList texts{root->text(QAccessible::Name), root->text(QAccessible::Description),
+                      root->text(QAccessible::Value)};
+    if (QAccessibleTextInterface *t = root->textInterface())
+        texts.append(t->text(0, t->characterCount()));
+    for (const QString &text : texts)
+        if (text.contains(word, Qt::CaseInsensitive))
+            return QStringLiteral("%1 %2: %3")
+                .arg(int(root->role()))
+                .arg(root->object() ? root->object()->objectName() : QString(), text);
+    for (int i = 0; i < root->childCount(); ++i) {
+        const QString found = exposing(root->child(i), word);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
 
 static const QString EmptyDictionaryMessage = QStringLiteral(
     "There are no words in your Dictionary.  I will open the Maintenance window for you and "
@@ -133,6 +163,7 @@ class TestGame : public QObject {
 private slots:
     void initTestCase() {
         Fonts::installSubstitutions();
+        Accessibility::install();
         m_app = std::make_unique<App>();
     }
 
@@ -624,6 +655,85 @@ private slots:
             QVERIFY(a);
             QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(name));
         }
+    }
+
+    // While the focus stays in Your Word, a screen reader hears the letters
+    // of each new scramble one by one, each banner (the same one twice in a
+    // row too), the last ten seconds and the end of the turn; the screen
+    // shows what it always shows.
+    void announcements_data() {
+        QTest::addColumn<QString>("entry"); // "<pot>": the pot's own letters
+        QTest::addColumn<QString>("banner");
+        QTest::newRow("wrong length") << QStringLiteral("ze") << QStringLiteral("Nope!");
+        QTest::newRow("missing letters") << QStringLiteral("zzzzz") << QStringLiteral("Missing Letters!");
+        QTest::newRow("not my word") << QStringLiteral("<pot>") << QStringLiteral("Not my word!");
+    }
+    void announcements() {
+        QFETCH(QString, entry);
+        QFETCH(QString, banner);
+        open("zebra\n", "False\n30\n");
+        TestUtil::ScreenReader reader;
+        w->startGameButton->click();
+        QCOMPARE(reader.spoken, QStringList{spelled(w->letterPot->text())});
+        QCOMPARE(reader.spoken.first().size(), 13); // "e, b, r, z, a"
+
+        if (entry == QLatin1String("<pot>"))
+            entry = w->letterPot->text();
+        enter(entry);
+        enter(entry);
+        QCOMPARE(reader.spoken.mid(1), (QStringList{banner, banner}));
+        QVERIFY(bannerShows(banner));
+        enter(QStringLiteral("zebra"));
+        QCOMPARE(reader.spoken.size(), 4);
+        QCOMPARE(reader.spoken.last(), spelled(w->letterPot->text()));
+        QCOMPARE(w->focusWidget(), w->yourWord);
+
+        reader.spoken.clear();
+        for (int i = 0; i < 19; ++i)
+            tick();
+        QCOMPARE(w->secondsLeft->text(), QStringLiteral("11"));
+        QVERIFY(reader.spoken.isEmpty());
+        tick();
+        QCOMPARE(reader.spoken, QStringList{QStringLiteral("10 seconds left")});
+        QCOMPARE(w->secondsLeft->text(), QStringLiteral("10"));
+        runOutTurn();
+        QCOMPARE(reader.spoken,
+                 (QStringList{QStringLiteral("10 seconds left"), QStringLiteral("Time's Up!")}));
+    }
+
+    // The hidden "The Word Was" label and everything else an assistive tool
+    // can read hold the word only once its turn is over.
+    void answerIsNotExposedDuringATurn() {
+        open("zebra\n", "False\n30\n");
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+        const QString word = QStringLiteral("zebra");
+        w->startGameButton->click();
+        QCOMPARE(exposing(window, word), QString());
+        enter(word);
+        QCOMPARE(exposing(window, word), QString());
+        runOutTurn();
+        QVERIFY(w->answer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->answer)->text(QAccessible::Name), word);
+        w->startTurnButton->click();
+        QCOMPARE(exposing(window, word), QString());
+        runOutTurn();
+        w->endGameButton->click();
+        QCOMPARE(exposing(window, word), QString());
+    }
+
+    // The Letter Pot reads as read-only only; Your Word as editable.
+    void fieldStates() {
+        open("zebra\n");
+        w->startGameButton->click();
+        QAccessibleInterface *pot = QAccessible::queryAccessibleInterface(w->letterPot);
+        QVERIFY(pot->state().readOnly);
+        QVERIFY(!pot->state().editable);
+        QCOMPARE(pot->text(QAccessible::Name), QStringLiteral("Letter Pot"));
+        QVERIFY(pot->textInterface());
+        QCOMPARE(pot->textInterface()->text(0, 5), w->letterPot->text());
+        QAccessibleInterface *yours = QAccessible::queryAccessibleInterface(w->yourWord);
+        QVERIFY(yours->state().editable);
+        QVERIFY(!yours->state().readOnly);
     }
 
     void coloursAndFonts() {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -243,6 +244,10 @@ private slots:
         QCOMPARE(m->words().count(), rows);
         QCOMPARE(m->wordCount->text(), counter);
         QCOMPARE(m->shownCount(), noWords < 0 ? countedBefore : qint64(noWords));
+        // A screen reader reads the count as it shows; the caption describes it.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(m->wordCount);
+        QCOMPARE(a->text(QAccessible::Name), counter);
+        QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Number of words"));
     }
 
     void addWordKeepsTextExactly() {

@@ -5,6 +5,7 @@
 #include "update/SelfTestWindow.h"
 #include "update/UpdateWindow.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QNetworkReply>
@@ -99,6 +100,12 @@ static QString errorText(int code) {
 static const QString NoVersionText = QStringLiteral(
     "The update information on the website could not be read. Please try again later.");
 
+// What a screen reader says for a label: its accessible name.
+static QString spoken(QWidget *label) {
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
 class TestUpdateWindow : public QObject {
     Q_OBJECT
 
@@ -146,12 +153,14 @@ private slots:
     void currentVersion() {
         server->response = FeedServer::http(200, feed(runningVersion()));
         QString labelAtBox;
+        QString spokenAtBox;
         bool barVisibleAtBox = true;
         QStringList texts;
         MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
             texts.append(box.text());
             if (UpdateWindow *w = UpdateWindow::existing()) {
                 labelAtBox = w->statusLabel->text();
+                spokenAtBox = spoken(w->statusLabel);
                 barVisibleAtBox = w->progressBar->isVisible();
             }
             return box.button(QMessageBox::Ok);
@@ -160,6 +169,7 @@ private slots:
         SelfTestWindow *s = SelfTestWindow::instance();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(s->versionLabel->text(), App::LongVersion());
+        QCOMPARE(spoken(s->versionLabel), App::LongVersion());
         QCOMPARE(s->checkButton->text(), QStringLiteral("Check for Updates"));
         QVERIFY(s->checkButton->isDefault());
         // Return presses "Check for Updates".
@@ -171,6 +181,9 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Update"));
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
         QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(spoken(w->statusLabel), QStringLiteral("Checking for updates..."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->statusLabel)->text(QAccessible::Description),
+                 QStringLiteral("Status"));
         QCOMPARE(w->progressBar->minimum(), 0);
         QCOMPARE(w->progressBar->maximum(), 0);
         QVERIFY(w->cancelButton->isDefault());
@@ -182,6 +195,7 @@ private slots:
         QCOMPARE(texts, QStringList{QStringLiteral(
                             "You are using the current version. No update is available.")});
         QCOMPARE(labelAtBox, QStringLiteral("This version is current."));
+        QCOMPARE(spokenAtBox, QStringLiteral("This version is current."));
         QVERIFY(!barVisibleAtBox);
         QCOMPARE(server->requests.size(), 1);
         QVERIFY(server->requests[0].startsWith("GET /Updates/tumblewick.xml HTTP/1.1\r\n"));

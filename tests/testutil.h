@@ -7,6 +7,7 @@
 #include "common/storage.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,27 @@ inline void signalProcess(QProcess &process, int sig) {
     if (pid > 0 && process.state() != QProcess::NotRunning)
         ::kill(pid_t(pid), sig);
 }
+
+// Listens as a screen reader does for announcements while it lives: a
+// notification that is shown is spoken, by the name it has then. (Qt tells
+// the accessibility bus of a widget shown where it sends the widget its show
+// event; the offscreen platform of the tests has no bridge to listen to.)
+class ScreenReader : public QObject {
+public:
+    ScreenReader() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ScreenReader() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList spoken;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(watched);
+            if (a && a->role() == QAccessible::Notification)
+                spoken.append(a->text(QAccessible::Name));
+        }
+        return false;
+    }
+};
 
 // Closes every shared window and lets deferred deletions run, so the next
 // test starts with none.

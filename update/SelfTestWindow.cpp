@@ -26,7 +26,7 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     versionLabel->setObjectName(QStringLiteral("StaticText2"));
     versionLabel->setGeometry(108, 21, 65, 20);
     versionLabel->setTextFormat(Qt::PlainText);
-    versionLabel->setAccessibleName(QStringLiteral("Version"));
+    versionLabel->setAccessibleDescription(QStringLiteral("Version"));
     versionCaption->setBuddy(versionLabel);
 
     checkButton = new QPushButton(QStringLiteral("Check for Updates"), this);

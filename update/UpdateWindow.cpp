@@ -43,7 +43,8 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     statusLabel->setObjectName(QStringLiteral("StaticText1"));
     statusLabel->setGeometry(20, 19, 266, 20);
     statusLabel->setTextFormat(Qt::PlainText);
-    statusLabel->setAccessibleName(QStringLiteral("Status"));
+    // Read as it shows ("Checking for updates...", then the outcome).
+    statusLabel->setAccessibleDescription(QStringLiteral("Status"));
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("ProgressBar1"));

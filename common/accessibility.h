@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// What assistive technology (a screen reader on the accessibility bus) is
+// told beyond what Qt tells it by itself.
+namespace Accessibility {
+
+// Installs the interface factory that
+// - gives the program's own top-level windows (classes derived straight from
+//   QWidget) the role of a window, named by their title. Qt's default for
+//   such a widget is a nameless "filler", which a screen reader does not
+//   announce when it opens; a window reports its activation with its title;
+// - gives the announcers of announce() the role of a notification.
+// Call it once the QApplication exists; calling it again does nothing.
+void install();
+
+// Makes a line edit read-only, and tells a screen reader so: read-only only,
+// where Qt's own interface for a line edit says "editable" as well. Its text
+// can still be read, selected and copied.
+void setReadOnly(QLineEdit *field);
+
+// Has a screen reader speak `text` at once, wherever the keyboard focus is,
+// without changing the screen. The focus usually stays in a field while the
+// news happens elsewhere, and a screen reader follows the focused object.
+//
+// Qt's bridge to the accessibility bus sends a change of name or description
+// with a reference to the object instead of the new text, which a screen
+// reader then cannot speak; but it does speak a notification the moment it
+// becomes showing, reading it from the object itself. So each window has an
+// announcer: an empty child of no size with the notification role, renamed
+// to the text and shown anew for every announcement (the same text twice is
+// spoken twice). `window` is the window the news belongs to, or any widget
+// in it.
+void announce(QWidget *window, const QString &text);
+
+} // namespace Accessibility
