@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("10 MB word and a short one") << hugeMixed + "\ncat\n" << "cat";
         QTest::newRow("just over the bound") << QByteArray(WordList::kMaxWordBytes, 'a') + "b\ndog\n"
                                              << "dog";
+        const QByteArray longest = QByteArray(WordList::kMaxWordBytes - 1, 'a') + 'b';
+        QTest::newRow("at the bound") << longest + "\n" + QByteArray(10 * 1024 * 1024, 'z') + "y\n"
+                                      << QString::fromLatin1(longest);
     }
     void hugeWordIsKeptButNeverDrawn() {
         QFETCH(QByteArray, bytes);
@@ -178,6 +181,13 @@ private slots:
                 w->startGameButton->click();
                 QCOMPARE(w->game().word(), drawn);
                 QCOMPARE(w->letterPot->text().isEmpty(), drawn.isEmpty());
+            }
+            // Any word that is drawn can be typed whole, and scores.
+            if (!drawn.isEmpty()) {
+                w->yourWord->setText(drawn);
+                QCOMPARE(w->yourWord->text(), drawn);
+                w->enterButton->click();
+                QCOMPARE(w->game().totalPoints(), 10 + Scrambler::length(drawn));
             }
             w->close();
         }

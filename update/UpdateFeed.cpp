@@ -45,31 +45,27 @@ QString cutMark() { return QStringLiteral("(The rest of the description is not s
 
 QString shownDescription(const QString &description) {
     qsizetype end = std::min<qsizetype>(description.size(), MaxShownDescriptionChars);
-    // The end of the last line shown (CR, LF and CRLF all end a line).
-    int lines = 1;
+    // The last line shown keeps its own break (CR, LF or CRLF).
+    int lines = 0;
     for (qsizetype i = 0; i < end; ++i) {
         const QChar c = description[i];
         if (c != u'\n' && c != u'\r')
             continue;
-        if (lines == MaxShownDescriptionLines) {
-            end = i;
-            break;
-        }
         if (c == u'\r' && i + 1 < description.size() && description[i + 1] == u'\n')
             ++i;
-        ++lines;
+        if (++lines == MaxShownDescriptionLines) {
+            end = i + 1;
+            break;
+        }
     }
-    // Nothing left out but the break that ends the last line.
-    const QStringView rest = QStringView(description).mid(end);
-    if (rest.isEmpty() || rest == u"\n" || rest == u"\r" || rest == u"\r\n")
+    if (end == description.size())
         return description;
     if (end > 0 && description[end - 1].isHighSurrogate())
         --end;
-    if (end > 0 && description[end - 1] == u'\r' && end < description.size() &&
-        description[end] == u'\n')
+    if (end > 0 && description[end - 1] == u'\r' && description[end] == u'\n')
         --end;
     QString shown = description.left(end);
-    if (!shown.endsWith(u'\n') && !shown.endsWith(u'\r'))
+    if (!shown.isEmpty() && !shown.endsWith(u'\n') && !shown.endsWith(u'\r'))
         shown += u'\n';
     return shown + cutMark();
 }
