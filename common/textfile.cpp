@@ -16,6 +16,12 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TextFile {
 
 void splitLines(const char *data, size_t size, std::vector<std::string> &lines, EmptyLines empty,
@@ -27,36 +33,84 @@ void splitLines(const char *data, size_t size, std::vector<std::string> &lines, 
         lines.emplace_back(packed[i]);
 }
 
+// Reads a whole file into `bytes`. Only ordinary files are read: the file is
+// opened without blocking (a pipe with no writer would hang the open), and
+// what it is, is asked of the open descriptor, so nothing can be swapped in
+// between the check and the read. A folder, a pipe or a device (a link to
+// /dev/zero, say, which never ends) is refused, and so is a file larger than
+// any list of words, before its contents are read.
+static bool readAll(const QString &path, std::string &bytes, QString *error) {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // Built-in resources are small and trusted; they live in the program.
+    if (path.startsWith(u':') || path.startsWith(QLatin1String("qrc:"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(file.errorString());
+        const QByteArray all = file.readAll();
+        bytes.assign(all.constData(), size_t(all.size()));
+        return true;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail(qt_error_string(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return fail(qt_error_string(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("It is a folder, not a file."));
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+        return fail(QStringLiteral("It is a pipe or a socket, not an ordinary file."));
+    if (!S_ISREG(st.st_mode))
+        return fail(QStringLiteral("It is a device or another special file, not an ordinary file."));
+    const auto tooLarge = [&fail] {
+        return fail(QStringLiteral("It is larger than %1 GB, the most this program reads.")
+                        .arg(MaxReadBytes >> 30));
+    };
+    if (st.st_size > MaxReadBytes)
+        return tooLarge();
+    // The size is a first guess; a file that grows while it is read is
+    // read to its end, within the same limit.
+    bytes.resize(size_t(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (qint64(got) > MaxReadBytes)
+                return tooLarge();
+            bytes.resize(got + std::min<size_t>(64 * 1024, size_t(MaxReadBytes + 1 - qint64(got))));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(qt_error_string(errno));
+        }
+        if (n == 0)
+            break;
+        got += size_t(n);
+    }
+    if (qint64(got) > MaxReadBytes)
+        return tooLarge();
+    bytes.resize(got);
+    return true;
+}
+
 bool readLines(const QString &path, PackedLines &lines, QString *error, EmptyLines empty,
                int maxLines, PackedLines::Ends ends) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    // The whole file is read into one buffer, which the lines then keep.
     std::string bytes;
-    const qint64 size = file.size();
-    if (size > 0) {
-        bytes.resize(size_t(size));
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = file.read(bytes.data() + got, size - got);
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes.resize(size_t(got));
-    }
-    // Whatever a size cannot be told for (a pipe, a special file) comes after.
-    const QByteArray rest = file.readAll();
-    bytes.append(rest.constData(), size_t(rest.size()));
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
+    if (!readAll(path, bytes, error))
         return false;
-    }
     lines = PackedLines::split(std::move(bytes), empty == EmptyLines::Skip, ends, maxLines);
     return true;
 }
@@ -103,6 +157,16 @@ static void syncFolder(const QString &folder) {
 #endif
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
+    // A save replaces the file a link leads to. Where that is a device, a
+    // pipe or a folder, replacing it would destroy something that is not
+    // ours (as root, even /dev/zero): such a path is never written.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        if (error)
+            *error = target.isDir() ? QStringLiteral("It is a folder, not a file.")
+                                    : QStringLiteral("It is not an ordinary file.");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

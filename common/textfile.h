@@ -15,6 +15,10 @@ namespace TextFile {
 
 enum class EmptyLines { Keep, Skip };
 
+// The largest file the readers take (1 GB). Only ordinary files are read:
+// a folder, a pipe or a device is refused with a reason, never waited on.
+inline constexpr qint64 MaxReadBytes = qint64(1) << 30;
+
 // Reads the raw bytes of each line, without its terminator. Returns false
 // (with a reason in *error) when the file cannot be opened or read.
 // maxLines < 0 reads every line. `ends` LFOrCR also ends a line at a lone CR.

@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <limits>
 
 static MaintenanceWindow::FileChooser &openChooser() {
     static MaintenanceWindow::FileChooser chooser;
@@ -115,7 +114,7 @@ MaintenanceWindow::MaintenanceWindow()
     newWord = new QLineEdit(this);
     newWord->setObjectName(QStringLiteral("NewWord"));
     newWord->setGeometry(18, 247, 166, 22);
-    newWord->setMaxLength(std::numeric_limits<int>::max());
+    newWord->setMaxLength(int(WordList::kMaxWordBytes));
     newWord->setAccessibleName(QStringLiteral("New word"));
 
     loadFileButton = button("AddFile", QStringLiteral("Load File"), 38, 350, 80, 20);

@@ -100,7 +100,7 @@ void Game::drawWord() {
     const WordList *words = m_words ? m_words() : nullptr;
     const Scrambler::Draw d =
         words ? Scrambler::draw(
-                    words->count(), [words](int i) { return words->wordAt(i); }, *m_random)
+                    words->count(), [words](int i) { return Scrambler::playable(words->bytesView(i)); }, *m_random)
               : Scrambler::Draw{};
     m_word = d.word;
     m_scramble = d.scramble;

@@ -122,6 +122,8 @@ void GameWindow::buildControls() {
     letterPotCaption = label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20,
                         Qt::AlignHCenter);
     yourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
+    // Room for any word the game can draw, and no more.
+    yourWord->setMaxLength(int(WordList::kMaxWordBytes));
     yourWordCaption = label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20,
                         Qt::AlignHCenter);
     enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);

@@ -11,16 +11,28 @@ void Preferences::load() {
     if (!QFileInfo::exists(path))
         Storage::save(name, PreferencesFile::defaults());
     QStringList lines;
-    if (!TextFile::readLines(path, lines, nullptr, TextFile::EmptyLines::Keep, 2))
+    QString error;
+    m_keepUnreadableFile = false;
+    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, 2)) {
         lines = PreferencesFile::defaults();
-    else
+        // A file that could not be created has been reported by the save.
+        if (QFileInfo::exists(path)) {
+            m_keepUnreadableFile = true;
+            Storage::tellReadFailure(path, error,
+                                     QStringLiteral("The default settings are used. The file is "
+                                                    "left as it is unless you change a setting."));
+        }
+    } else {
         Storage::noteRead(name, lines);
+    }
     m_settings = PreferencesFile::parse(lines);
     emit soundOnChanged(m_settings.sound);
     emit turnSecondsChanged(m_settings.seconds);
 }
 
 void Preferences::save() const {
+    if (m_keepUnreadableFile)
+        return;
     Storage::save(QString::fromLatin1(Storage::PreferencesFile),
                   PreferencesFile::format(m_settings));
 }
@@ -29,6 +41,7 @@ void Preferences::setSoundOn(bool on) {
     if (m_settings.sound == on)
         return;
     m_settings.sound = on;
+    m_keepUnreadableFile = false;
     emit soundOnChanged(on);
 }
 
@@ -38,5 +51,6 @@ void Preferences::setTurnSeconds(int seconds) {
     if (m_settings.seconds == seconds)
         return;
     m_settings.seconds = seconds;
+    m_keepUnreadableFile = false;
     emit turnSecondsChanged(seconds);
 }

@@ -16,8 +16,10 @@ public:
     const PreferencesFile::Settings &settings() const { return m_settings; }
 
     // Reads the file, first writing the defaults when it is missing. A file
-    // that cannot be read gives the default settings. Every setting is
-    // announced, changed or not, so views start in step.
+    // that cannot be read (a folder, a pipe, a device, a huge file) gives the
+    // default settings and is named to the user; it is left as it is at quit
+    // unless a setting is changed. Every setting is announced, changed or
+    // not, so views start in step.
     void load();
     void save() const;
 
@@ -31,4 +33,5 @@ signals:
 
 private:
     PreferencesFile::Settings m_settings;
+    bool m_keepUnreadableFile = false;
 };

@@ -1,5 +1,7 @@
 #include "game/Scrambler.h"
 
+#include "dictionary/WordList.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -31,6 +33,12 @@ QString shuffle(const QString &word, Random &r) {
     QStringList chars = characters(word);
     std::shuffle(chars.begin(), chars.end(), r.engine());
     return chars.join(QString());
+}
+
+QString playable(std::string_view row) {
+    if (qsizetype(row.size()) > WordList::kMaxWordBytes)
+        return QString();
+    return QString::fromUtf8(row.data(), qsizetype(row.size()));
 }
 
 // A word known to hold two different characters: shuffle until the order

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 
 // Drawing a word and scrambling its letters. A "letter" is a user-perceived
 // character (a grapheme cluster): é written as e plus a combining accent, or
@@ -28,6 +29,11 @@ struct Draw {
     QString word;       // the drawn word (empty when not found)
     QString scramble;   // its characters in another order
 };
+
+// The word of a dictionary row as the game plays it: empty (never drawn)
+// when the row is longer than WordList::kMaxWordBytes, which is checked
+// before anything is decoded.
+QString playable(std::string_view row);
 
 // Draws random rows until one scrambles into a different order. Each attempt
 // draws a new row; after maxAttempts the rows are scanned once from a random

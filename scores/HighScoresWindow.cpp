@@ -110,7 +110,9 @@ void HighScoresWindow::loadScores() {
     if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size)) {
         // An unreadable file gives ten vacant rows; it is replaced only when
         // the table next changes.
-        Storage::tellReadFailure(path, error);
+        Storage::tellReadFailure(path, error,
+                                 QStringLiteral("The table starts empty. The file is left as it "
+                                                "is until the table changes."));
         lines.clear();
     } else {
         Storage::noteRead(name, lines);

@@ -36,4 +36,11 @@ if [ "$MODE" = test ]; then
   CXX=clang++ cmake -S "$ROOT/fuzz" -B "$ROOT/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     > "$ROOT/build/fuzz-configure.log" 2>&1 || { cat "$ROOT/build/fuzz-configure.log"; exit 1; }
   cmake --build "$ROOT/build/fuzz" -j"$(nproc)"
+
+  # The unit tests again, built with AddressSanitizer and
+  # UndefinedBehaviorSanitizer, for ./test.sh.
+  cmake -S "$ROOT" -B "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTUMBLEWICK_SANITIZE=ON -DTUMBLEWICK_BENCHMARKS=OFF \
+    > "$ROOT/build/asan-configure.log" 2>&1 || { cat "$ROOT/build/asan-configure.log"; exit 1; }
+  cmake --build "$ROOT/build/asan" -j"$(nproc)"
 fi

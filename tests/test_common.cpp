@@ -95,6 +95,79 @@ private slots:
         QCOMPARE(names, (QStringList{"f.txt", "f.txt.aB3xYz"}));
     }
 
+    // The readers take ordinary files only, and never wait on one: what is
+    // no ordinary file, or is larger than any list, is refused with its
+    // reason before a byte is read, and stays as it was.
+    void readRefusesWhatIsNoOrdinaryFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe" << "It is a pipe or a socket, not an ordinary file.";
+        QTest::newRow("zero link") << "zero link"
+                                   << "It is a device or another special file, not an ordinary file.";
+        QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
+        QTest::newRow("over 1 GB") << "over 1 GB"
+                                   << "It is larger than 1 GB, the most this program reads.";
+        QTest::newRow("missing") << "missing" << "No such file or directory";
+    }
+    void readRefusesWhatIsNoOrdinaryFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file("f.txt");
+        if (kind != QLatin1String("missing"))
+            QVERIFY(TestUtil::makeBadFile(path, kind));
+        const QString before = TestUtil::fileState(path);
+        PackedLines lines;
+        QString error;
+        QVERIFY(!TextFile::readLines(path, lines, &error));
+        QCOMPARE(error, reason);
+        QVERIFY(lines.empty());
+        QStringList decoded;
+        QVERIFY(!TextFile::readLines(path, decoded, &error));
+        QCOMPARE(error, reason);
+        QCOMPARE(TestUtil::fileState(path), before);
+    }
+
+    // A save never replaces what is not an ordinary file, even through a
+    // link: the device, pipe or folder stays as it was, and the reason is
+    // given. A link to an ordinary file is saved through as before.
+    void writeRefusesWhatIsNoOrdinaryFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "pipe" << "It is not an ordinary file.";
+        QTest::newRow("zero link") << "zero link" << "It is not an ordinary file.";
+        QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
+    }
+    void writeRefusesWhatIsNoOrdinaryFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file("f.txt");
+        QVERIFY(TestUtil::makeBadFile(path, kind));
+        const QString before = TestUtil::fileState(path);
+        QString error;
+        QVERIFY(!TextFile::writeLines(path, QStringList{"zebra"}, &error));
+        QCOMPARE(error, reason);
+        QCOMPARE(TestUtil::fileState(path), before);
+
+        QVERIFY(TestUtil::writeBytes(dir.file("words.txt"), "old\n"));
+        QVERIFY(QFile::link(dir.file("words.txt"), dir.file("link.txt")));
+        QVERIFY2(TextFile::writeLines(dir.file("link.txt"), QStringList{"new"}, &error),
+                 qPrintable(error));
+        QCOMPARE(TestUtil::readBytes(dir.file("words.txt")), QByteArray("new\n"));
+    }
+
+    // A link to an ordinary file is read like the file.
+    void readFollowsLinksToOrdinaryFiles() {
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("words.txt"), "one\r\ntwo\n"));
+        QVERIFY(QFile::link(dir.file("words.txt"), dir.file("link.txt")));
+        QStringList lines;
+        QString error;
+        QVERIFY2(TextFile::readLines(dir.file("link.txt"), lines, &error), qPrintable(error));
+        QCOMPARE(lines, (QStringList{"one", "two"}));
+    }
+
     void writeFailureKeepsOldFile() {
         TestUtil::ConfigDir dir;
         const QString folder = dir.file("ro");

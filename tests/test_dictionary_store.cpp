@@ -78,7 +78,7 @@ private slots:
 
     void bytesSurviveLoadAndSave() {
         ConfigDir dir;
-        QByteArray bytes("nul\0byte\n\xff\xfe invalid utf-8\ncaf\xc3\xa9\n", 34);
+        QByteArray bytes("nul\0byte\n\xff\xfe invalid utf-8\ncaf\xc3\xa9\n", 32);
         bytes += QByteArray(5 * 1024 * 1024, 'x') + '\n'; // one very long line
         MaintenanceWindow *m = openWith(dir, bytes);
         QCOMPARE(m->words().count(), 4);

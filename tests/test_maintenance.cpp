@@ -530,23 +530,52 @@ private slots:
         QVERIFY(m_boxes->seen.isEmpty());
     }
 
-    // A file that vanished or cannot be read is reported, naming it, and
-    // the dictionary stays as it was.
+    // A file that vanished or cannot be read is reported, naming it with
+    // the reason, and the dictionary stays as it was. A pipe or a device is
+    // never waited on, a huge file never read, and each is left as it was.
     void unreadableFileKeepsTheDictionary_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("vanished") << "vanished.txt";
-        QTest::newRow("a folder") << "folder";
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("vanished") << "vanished.txt" << QString() << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << "folder" << "It is a folder, not a file.";
+        QTest::newRow("a pipe") << "pipe.txt" << "pipe"
+                                << "It is a pipe or a socket, not an ordinary file.";
+        QTest::newRow("a link to /dev/zero")
+            << "zero.txt" << "zero link"
+            << "It is a device or another special file, not an ordinary file.";
+        QTest::newRow("over 1 GB") << "huge.txt" << "over 1 GB"
+                                   << "It is larger than 1 GB, the most this program reads.";
     }
     void unreadableFileKeepsTheDictionary() {
         QFETCH(QString, name);
-        QVERIFY(QDir(filesPath()).mkdir("folder"));
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (!kind.isEmpty())
+            QVERIFY(TestUtil::makeBadFile(filePath(name), kind));
+        const QString before = TestUtil::fileState(filePath(name));
         MaintenanceWindow *m = windowWith({"keep", "these"});
         m_dialogs->openAnswer = filePath(name);
         m->loadFile();
         QCOMPARE(wordsOf(m), QStringList({"keep", "these"}));
         QCOMPARE(m_boxes->seen.size(), 1);
-        QVERIFY(m_boxes->seen.first().text.contains(QDir::toNativeSeparators(filePath(name))));
-        QVERIFY(m_boxes->seen.first().text.contains("could not read"));
+        const QString text = m_boxes->seen.first().text;
+        QVERIFY(text.contains(QDir::toNativeSeparators(filePath(name))));
+        QVERIFY(text.contains("could not read"));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY(text.endsWith("The word list is unchanged."));
+        QCOMPARE(TestUtil::fileState(filePath(name)), before);
+    }
+
+    // New Word takes as many characters as Your Word: a huge paste is cut
+    // there at once, and the word added is the cut text.
+    void newWordTakesAtMostAWordsLength() {
+        MaintenanceWindow *m = windowWith({"first"});
+        QCOMPARE(m->newWord->maxLength(), int(WordList::kMaxWordBytes));
+        m->newWord->insert(QString(10 * 1024 * 1024, u'x'));
+        QCOMPARE(m->newWord->text(), QString(WordList::kMaxWordBytes, u'x'));
+        m->addWord();
+        QCOMPARE(wordsOf(m), (QStringList{"first", QString(WordList::kMaxWordBytes, u'x')}));
     }
 
     void saveFailureIsReported_data() {

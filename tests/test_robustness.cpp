@@ -8,6 +8,7 @@
 #include "game/Scrambler.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
+#include "dictionary/WordList.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QLabel>
@@ -99,6 +100,99 @@ private slots:
         playAndQuit(w);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), bytes);
         QVERIFY(boxes.seen.isEmpty());
+    }
+
+    // A store file that is a pipe, an endless device, a folder or a file
+    // larger than any list: the program starts without waiting on it or
+    // reading it, names it with the reason, runs on defaults, and leaves it
+    // exactly as it was at quit.
+    void badStoreFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const char *const reasons[][2] = {
+            {"pipe", "It is a pipe or a socket, not an ordinary file."},
+            {"zero link", "It is a device or another special file, not an ordinary file."},
+            {"folder", "It is a folder, not a file."},
+            {"over 1 GB", "It is larger than 1 GB, the most this program reads."},
+        };
+        for (const char *name : {"tumblewickdictionary.txt", "tumblewick.txt", "tumblewickscores.txt"})
+            for (const auto &r : reasons)
+                QTest::addRow("%s, %s", name, r[0]) << name << r[0] << r[1];
+    }
+    void badStoreFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file(name);
+        QVERIFY(TestUtil::makeBadFile(path, kind));
+        const QString before = TestUtil::fileState(path);
+        TestUtil::MessageBoxes boxes;
+        {
+            App app;
+            GameWindow *w = GameWindow::instance();
+            QCOMPARE(filesNamed(boxes), QStringList{name});
+            QCOMPARE(boxes.seen.size(), 1);
+            QVERIFY2(boxes.seen[0].text.contains(reason), qPrintable(boxes.seen[0].text));
+            if (name == QLatin1String("tumblewickdictionary.txt")) {
+                // No words: the game says so and the program goes on.
+                QCOMPARE(MaintenanceWindow::existing()->words().count(), 0);
+                w->startGameButton->click();
+                QVERIFY(w->letterPot->text().isEmpty());
+                w->close();
+            } else {
+                if (name == QLatin1String("tumblewick.txt"))
+                    QCOMPARE(w->preferences().turnSeconds(), 60);
+                else
+                    QCOMPARE(HighScoresWindow::existing()->scoreAt(0), QString());
+                playAndQuit(w);
+            }
+        }
+        QCOMPARE(TestUtil::fileState(path), before);
+    }
+
+    // Rows far longer than any word stay in the dictionary, byte for byte,
+    // but are never drawn: a game starts at once and plays the short word.
+    void hugeWordIsKeptButNeverDrawn_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("drawn");
+        const QByteArray huge(10 * 1024 * 1024, 'x');
+        const QByteArray hugeMixed = QByteArray(5 * 1024 * 1024, 'a') + QByteArray(5 * 1024 * 1024, 'b');
+        QTest::newRow("10 MB word alone") << huge + '\n' << QString();
+        QTest::newRow("10 MB word and a short one") << hugeMixed + "\ncat\n" << "cat";
+        QTest::newRow("just over the bound") << QByteArray(WordList::kMaxWordBytes, 'a') + "b\ndog\n"
+                                             << "dog";
+        const QByteArray longest = QByteArray(WordList::kMaxWordBytes - 1, 'a') + 'b';
+        QTest::newRow("at the bound") << longest + "\n" + QByteArray(10 * 1024 * 1024, 'z') + "y\n"
+                                      << QString::fromLatin1(longest);
+    }
+    void hugeWordIsKeptButNeverDrawn() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, drawn);
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file("tumblewickdictionary.txt");
+        QVERIFY(TestUtil::writeBytes(path, bytes));
+        TestUtil::MessageBoxes boxes;
+        {
+            App app;
+            GameWindow *w = GameWindow::instance();
+            for (int game = 0; game < 20; ++game) {
+                w->startGameButton->click();
+                QCOMPARE(w->game().word(), drawn);
+                QCOMPARE(w->letterPot->text().isEmpty(), drawn.isEmpty());
+            }
+            // Any word that is drawn can be typed whole, and scores.
+            if (!drawn.isEmpty()) {
+                w->yourWord->setText(drawn);
+                QCOMPARE(w->yourWord->text(), drawn);
+                w->enterButton->click();
+                QCOMPARE(w->game().totalPoints(), 10 + Scrambler::length(drawn));
+            }
+            w->close();
+        }
+        QVERIFY(boxes.seen.isEmpty());
+        QCOMPARE(TestUtil::readBytes(path), bytes);
     }
 
     void scoreFileOfRandomBytes() {

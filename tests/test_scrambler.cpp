@@ -1,4 +1,5 @@
 #include "game/Scrambler.h"
+#include "dictionary/WordList.h"
 
 #include <QTest>
 #include <algorithm>
@@ -90,6 +91,47 @@ private slots:
         QVERIFY(d.found);
         QCOMPARE(d.word, QStringLiteral("go"));
         QCOMPARE(d.scramble, QStringLiteral("og"));
+    }
+
+    // A row longer than the bound is never decoded nor drawn; up to the
+    // bound, the row is the word, whatever the script.
+    void playableRowsAreBounded_data() {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<bool>("playable");
+        const qsizetype bound = WordList::kMaxWordBytes;
+        QTest::newRow("short") << QByteArray("cat") << true;
+        QTest::newRow("at the bound") << QByteArray(bound - 1, 'a') + 'b' << true;
+        QTest::newRow("one byte over") << QByteArray(bound, 'a') + 'b' << false;
+        QByteArray accents;
+        while (accents.size() < bound)
+            accents += "\xc3\xa9"; // é, two bytes
+        QTest::newRow("two-byte letters at the bound") << accents << true;
+        QTest::newRow("two-byte letters over it") << accents + "\xc3\xa9" << false;
+        QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, 'x') << false;
+    }
+    void playableRowsAreBounded() {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, playable);
+        const QString word = Scrambler::playable(std::string_view(row.constData(), size_t(row.size())));
+        QCOMPARE(word, playable ? QString::fromUtf8(row) : QString());
+    }
+
+    void overlongRowsAreNeverDrawn() {
+        const std::vector<QByteArray> rows = {QByteArray(10 * 1024 * 1024, 'x') + 'y', "cat",
+                                              QByteArray(WordList::kMaxWordBytes, 'a') + 'b'};
+        const auto rowAt = [&rows](int i) {
+            return Scrambler::playable(std::string_view(rows[size_t(i)].constData(),
+                                                        size_t(rows[size_t(i)].size())));
+        };
+        Random r(17);
+        for (int i = 0; i < 200; ++i) {
+            const Scrambler::Draw d = Scrambler::draw(int(rows.size()), rowAt, r);
+            QVERIFY(d.found);
+            QCOMPARE(d.word, QStringLiteral("cat"));
+        }
+        // Only overlong rows: nothing is drawn, and the draw still returns.
+        const auto hugeOnly = [&rowAt](int) { return rowAt(0); };
+        QVERIFY(!Scrambler::draw(3, hugeOnly, r).found);
     }
 
     void duplicatesAreDrawnMoreOften() {

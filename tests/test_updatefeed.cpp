@@ -134,6 +134,73 @@ private slots:
         QCOMPARE(UpdateFeed::decide(page, 1, 6, 0).outcome, outcome);
     }
 
+    // Direction controls are taken out of the feed's text, wherever they
+    // are; every other character stays.
+    void bidiControlsAreStripped_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << QStringLiteral("New words \u200F\u05D0 (kept).")
+                              << QStringLiteral("New words \u200F\u05D0 (kept).");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202Etxt.exe") << QStringLiteral("txt.exe");
+        QTest::newRow("every one of them")
+            << QStringLiteral("a\u202A\u202B\u202C\u202D\u202Eb\u2066\u2067\u2068\u2069c")
+            << QStringLiteral("abc");
+        QTest::newRow("neighbours kept")
+            << QStringLiteral("\u2029\u202F\u2065\u206A") << QStringLiteral("\u2029\u202F\u2065\u206A");
+        QTest::newRow("only controls") << QStringLiteral("\u2066\u202E") << QString();
+    }
+    void bidiControlsAreStripped() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateFeed::withoutBidiControls(text), shown);
+        const Decision d = UpdateFeed::decide(feed(QStringLiteral("2.0") + text, text), 1, 6, 0);
+        QCOMPARE(d.version, QStringLiteral("2.0") + shown);
+        QCOMPARE(d.description, shown);
+    }
+
+    // The offer shows the first lines of a description, cut with a mark on
+    // a line of its own; a description within the bounds is shown whole.
+    void descriptionIsBounded_data() {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shown");
+        const int maxLines = UpdateFeed::MaxShownDescriptionLines;
+        const int maxChars = UpdateFeed::MaxShownDescriptionChars;
+        const QString mark = UpdateFeed::cutMark();
+        const auto lines = [](int n, const QString &end) {
+            QString s;
+            for (int i = 1; i <= n; ++i)
+                s += QString::number(i) + end;
+            return s;
+        };
+        QTest::newRow("short") << "Fixes.\n  Faster. " << "Fixes.\n  Faster. ";
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("as many lines as shown") << lines(maxLines - 1, "\n") + "last"
+                                                << lines(maxLines - 1, "\n") + "last";
+        QTest::newRow("as many lines, with a final break") << lines(maxLines, "\r\n")
+                                                           << lines(maxLines, "\r\n");
+        QTest::newRow("one line more") << lines(maxLines + 1, "\n")
+                                       << lines(maxLines, "\n") + mark;
+        QTest::newRow("200,000 lines") << lines(200000, "\n") << lines(maxLines, "\n") + mark;
+        QTest::newRow("CRLF and CR lines") << lines(maxLines + 5, "\r\n")
+                                           << lines(maxLines, "\r\n") + mark;
+        QTest::newRow("lone CRs") << lines(maxLines + 5, "\r") << lines(maxLines, "\r") + mark;
+        QTest::newRow("one line at the limit") << QString(maxChars, u'x') << QString(maxChars, u'x');
+        QTest::newRow("one long line") << QString(maxChars + 1, u'x')
+                                       << QString(maxChars, u'x') + "\n" + mark;
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("no half of a surrogate pair")
+            << QString(maxChars - 1, u'x') + emoji + "y"
+            << QString(maxChars - 1, u'x') + "\n" + mark;
+        QTest::newRow("no half of a CRLF")
+            << QString(maxChars - 1, u'x') + "\r\ny" << QString(maxChars - 1, u'x') + "\n" + mark;
+    }
+    void descriptionIsBounded() {
+        QFETCH(QString, description);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateFeed::shownDescription(description), shown);
+    }
+
     void offerMessage() {
         QCOMPARE(UpdateFeed::offerMessage(QStringLiteral("1.5.9"), QStringLiteral("1.6.0"), true),
                  QStringLiteral("Version 1.5.9 is now available. (You are using version 1.6.0.) "

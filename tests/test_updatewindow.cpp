@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "update/SelfTestWindow.h"
+#include "update/UpdateFeed.h"
 #include "update/UpdateWindow.h"
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QNetworkReply>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -301,6 +303,38 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Version 2.0<i>beta</i> is now available. ")));
         QCOMPARE(informative, description);
         QCOMPARE(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
+    }
+
+    // A description of 200,000 short lines (well under the size cap) and
+    // direction controls: the offer comes at once, shows the first lines
+    // with the mark that the rest was cut, in a box that fits the screen,
+    // and nothing in it reads backwards.
+    void hugeDescriptionIsCutToFitTheScreen() {
+        QString description = QStringLiteral("\u202EWhat's new:\u202C\n");
+        for (int i = 0; i < 200000; ++i)
+            description += QStringLiteral("-\n");
+        server->response = FeedServer::http(200, feed(QStringLiteral("99.0\u2067.0"), description));
+        QString text, informative;
+        QSize size;
+        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+            text = box.text();
+            informative = box.informativeText();
+            // The box takes its size when shown.
+            box.show();
+            size = box.frameGeometry().size();
+            box.hide();
+            return box.button(QMessageBox::Cancel);
+        });
+        startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        MsgBox::setHook(nullptr);
+        QVERIFY(text.startsWith(QStringLiteral("Version 99.0.0 is now available. ")));
+        QVERIFY(informative.startsWith(QStringLiteral("What's new:\n-\n")));
+        QVERIFY(informative.endsWith(UpdateFeed::cutMark()));
+        QCOMPARE(informative.count(u'\n'), UpdateFeed::MaxShownDescriptionLines);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(size.height() <= screen.height() && size.width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     }
 
     void emptyPageClosesSilently() {

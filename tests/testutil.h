@@ -18,6 +18,9 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 #include <signal.h>
 
@@ -58,6 +61,53 @@ inline QByteArray readBytes(const QString &path) {
 inline bool writeBytes(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Puts a file no reader may wait on or swallow at `path`: "pipe" (a FIFO
+// with no writer), "zero link" (a link to the endless zero device), "folder",
+// or "over 1 GB" (a sparse file a byte over the readers' limit, which takes
+// no disk space). Returns false when it could not be made.
+inline bool makeBadFile(const QString &path, const QString &kind) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("zero link")) {
+        // As root (a build machine's test run), the link leads to a private
+        // node of the same device: a fault that saved through the link would
+        // then replace that node, never the system's /dev/zero.
+        QString target = QStringLiteral("/dev/zero");
+        if (::geteuid() == 0) {
+            target = path + QStringLiteral(".zero-device");
+            if (::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+                return false;
+        }
+        return QFile::link(target, path);
+    }
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("over 1 GB")) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("word\n") == 5 &&
+               f.resize((qint64(1) << 30) + 1);
+    }
+    return false;
+}
+
+// What a file is, without opening it: its inode, type, size, change time
+// and link target. Equal states mean nothing was written to, replaced or removed.
+inline QString fileState(const QString &path) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    // A link is followed too: what it leads to must stay as it was.
+    const QString target = QFile::symLinkTarget(path);
+    return QStringLiteral("inode %6 mode %1 size %2 changed %3.%4 target %5")
+        .arg(st.st_mode, 0, 8)
+        .arg(qint64(st.st_size))
+        .arg(qint64(st.st_mtim.tv_sec))
+        .arg(qint64(st.st_mtim.tv_nsec))
+        .arg(target.isEmpty() ? QString() : target + QStringLiteral(": ") + fileState(target))
+        .arg(qulonglong(st.st_ino));
 }
 
 // Records every message box and answers it with the button whose standard

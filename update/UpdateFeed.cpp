@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace UpdateFeed {
 
@@ -28,12 +29,53 @@ bool isCurrent(const QString &version, int major, int minor, int bug) {
     return field(0) == major && field(1) == minor && field(2) == bug;
 }
 
+QString withoutBidiControls(const QString &text) {
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString out = text;
+    out.removeIf(isControl);
+    return out;
+}
+
+QString cutMark() { return QStringLiteral("(The rest of the description is not shown.)"); }
+
+QString shownDescription(const QString &description) {
+    qsizetype end = std::min<qsizetype>(description.size(), MaxShownDescriptionChars);
+    // The last line shown keeps its own break (CR, LF or CRLF).
+    int lines = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = description[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        if (c == u'\r' && i + 1 < description.size() && description[i + 1] == u'\n')
+            ++i;
+        if (++lines == MaxShownDescriptionLines) {
+            end = i + 1;
+            break;
+        }
+    }
+    if (end == description.size())
+        return description;
+    if (end > 0 && description[end - 1].isHighSurrogate())
+        --end;
+    if (end > 0 && description[end - 1] == u'\r' && description[end] == u'\n')
+        --end;
+    QString shown = description.left(end);
+    if (!shown.isEmpty() && !shown.endsWith(u'\n') && !shown.endsWith(u'\r'))
+        shown += u'\n';
+    return shown + cutMark();
+}
+
 Decision decide(const QString &page, int major, int minor, int bug) {
     Decision d;
     if (page.isEmpty())
         return d;
-    d.version = returnValue(page, QStringLiteral("CurrentVersion"));
-    d.description = returnValue(page, QStringLiteral("Description"));
+    d.version = withoutBidiControls(returnValue(page, QStringLiteral("CurrentVersion")));
+    d.description = withoutBidiControls(returnValue(page, QStringLiteral("Description")));
     d.free = returnValue(page, QStringLiteral("Free")) == QLatin1String("Yes");
     // A page without a version (a server's error page, a broken feed) must
     // not turn into an offer of "Version  is now available."

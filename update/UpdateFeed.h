@@ -22,6 +22,22 @@ QString returnValue(const QString &page, const QString &name);
 bool isCurrent(const QString &version, int major, int minor, int bug);
 
 // What one reply from the feed leads to.
+// Feed text without the characters that reorder what follows them on
+// screen (U+202A to U+202E and U+2066 to U+2069), so a feed cannot make its
+// text read backwards. Version and description come out of decide() so.
+QString withoutBidiControls(const QString &text);
+
+// How much of a description the offer shows: its first lines, and no more
+// characters than a box that fits the screen holds.
+inline constexpr int MaxShownDescriptionLines = 20;
+inline constexpr int MaxShownDescriptionChars = 1000;
+// Ends a description that was cut, on a line of its own.
+QString cutMark();
+// The description as the offer shows it: cut to the bounds above, with the
+// mark when anything was left out. Nothing is cut within a line break pair
+// or a character made of two UTF-16 units.
+QString shownDescription(const QString &description);
+
 struct Decision {
     enum Outcome {
         CloseSilently, // empty page: the check ends without a word

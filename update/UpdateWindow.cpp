@@ -184,9 +184,10 @@ void UpdateWindow::askUpgrade(const QString &version, const QString &description
     QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
                     UpdateFeed::offerMessage(version, Version::shortText(), free),
                     QMessageBox::NoButton, this);
-    // The description is the feed's text as typed; MsgBox::run shows every
-    // text of the box as plain text.
-    box.setInformativeText(description);
+    // The description is the feed's text as typed, cut to what a box that
+    // fits the screen holds; MsgBox::run shows every text of the box as
+    // plain text.
+    box.setInformativeText(UpdateFeed::shownDescription(description));
     QPushButton *action = box.addButton(QMessageBox::Ok);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
