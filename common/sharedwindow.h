@@ -24,17 +24,11 @@ void closeAll(QWidget *except = nullptr);
 // static constexpr bool VisibleWhenCreated.
 template <class W> class Shared {
 public:
-    static W *instance() {
-        if (!exists()) {
-            ptr = new W();
-            ptr->setAttribute(Qt::WA_DeleteOnClose);
-            SharedWindows::registerWindow(ptr);
-            ptr->Event_Open();
-            if (W::VisibleWhenCreated && ptr)
-                SharedWindows::showWindow(ptr);
-        }
-        return ptr;
-    }
+    static W *instance() { return create(W::VisibleWhenCreated); }
+    // The instance, created hidden when it does not exist yet: for a window
+    // that start-up creates only to hide it at once. Never shown, it gets no
+    // native window until it is first shown.
+    static W *hiddenInstance() { return create(false); }
     // The instance when one exists, without creating it.
     static W *existing() { return exists() ? ptr.data() : nullptr; }
     // A closed window gives up WA_DeleteOnClose and waits for its deferred
@@ -42,5 +36,17 @@ public:
     static bool exists() { return ptr && ptr->testAttribute(Qt::WA_DeleteOnClose); }
 
 private:
+    static W *create(bool show) {
+        if (!exists()) {
+            ptr = new W();
+            ptr->setAttribute(Qt::WA_DeleteOnClose);
+            SharedWindows::registerWindow(ptr);
+            ptr->Event_Open();
+            if (show && ptr)
+                SharedWindows::showWindow(ptr);
+        }
+        return ptr;
+    }
+
     static inline QPointer<W> ptr;
 };

@@ -250,7 +250,9 @@ void GameWindow::Initialize() {
     getPlist();
     m->hide();
     m->move(699, 70);
-    HighScoresWindow *scores = HighScoresWindow::instance();
+    // Created hidden: showing it only to hide it again would give it a
+    // native window (and the window manager a window to place) for nothing.
+    HighScoresWindow *scores = Shared<HighScoresWindow>::hiddenInstance();
     scores->hide();
     scores->move(475, 70);
 }

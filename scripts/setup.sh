@@ -7,10 +7,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MODE="${1:-runtime}"
 
 PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-multimedia-dev libqt6svg6 libgl1-mesa-dev
-          libbenchmark-dev fonts-liberation2 fonts-urw-base35 xvfb xauth)
+          libbenchmark-dev libx11-dev fonts-liberation2 fonts-urw-base35 xvfb xauth)
 if [ "$MODE" = test ]; then
+  # dpkg-dev, file and lintian build and check the Debian package; dbus-daemon
+  # gives scripts/bench_startup.sh a session bus.
   PACKAGES+=(xdotool imagemagick openbox poppler-utils clang libclang-rt-14-dev
-             desktop-file-utils appstream)
+             desktop-file-utils appstream dpkg-dev file lintian dbus-daemon)
 fi
 
 missing=()

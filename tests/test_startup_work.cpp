@@ -1,0 +1,156 @@
+// Start-up does its work once and creates no native window it does not
+// need, while its results stay what they were: the files of the first
+// launch byte for byte, the windows that exist and where they are, the font
+// substitutions.
+#include "app/App.h"
+#include "common/fonts.h"
+#include "dictionary/DefaultList.h"
+#include "dictionary/MaintenanceWindow.h"
+#include "game/GameWindow.h"
+#include "scores/HighScoresWindow.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+
+class TestStartupWork : public QObject {
+    Q_OBJECT
+
+    static QByteArray defaultDictionaryBytes() {
+        QByteArray bytes;
+        for (const std::string &w : DefaultList::words()) {
+            bytes.append(w.data(), qsizetype(w.size()));
+            bytes.append('\n');
+        }
+        return bytes;
+    }
+
+    static QByteArray firstLaunchScores() {
+        QByteArray bytes;
+        for (int i = 0; i < 10; ++i)
+            bytes.append(" \t0\n");
+        return bytes;
+    }
+
+    // The three shared windows of start-up, and no other.
+    static void checkWindows(GameWindow *w) {
+        QVERIFY(w->isVisible());
+        MaintenanceWindow *m = MaintenanceWindow::existing();
+        HighScoresWindow *g = HighScoresWindow::existing();
+        QVERIFY(m && g);
+        QVERIFY(m->isHidden() && g->isHidden());
+        QCOMPARE(m->pos(), QPoint(699, 70));
+        QCOMPARE(g->pos(), QPoint(475, 70));
+        QList<QWidget *> expected{w, m, g};
+        QList<QWidget *> all = SharedWindows::all();
+        std::sort(expected.begin(), expected.end());
+        std::sort(all.begin(), all.end());
+        QCOMPARE(all, expected);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                QVERIFY2(top == w, qPrintable(top->objectName()));
+    }
+
+private slots:
+    void cleanup() {
+        TestUtil::closeAllWindows();
+        Module1::reset();
+    }
+
+    void firstAndSecondLaunch() {
+        TestUtil::ConfigDir dir;
+        const QString prefs = dir.file(QStringLiteral("tumblewick.txt"));
+        const QString words = dir.file(QStringLiteral("tumblewickdictionary.txt"));
+        const QString scores = dir.file(QStringLiteral("tumblewickscores.txt"));
+        {
+            App app;
+            GameWindow *w = GameWindow::instance();
+            app.Event_Open();
+            checkWindows(w);
+            // Hidden windows that were never shown have no native window.
+            QVERIFY(!MaintenanceWindow::existing()->testAttribute(Qt::WA_WState_Created));
+            QVERIFY(!HighScoresWindow::existing()->testAttribute(Qt::WA_WState_Created));
+            QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
+            QCOMPARE(HighScoresWindow::existing()->rowCount(), 10);
+
+            QCOMPARE(TestUtil::readBytes(prefs), QByteArray("True\n60\n"));
+            QCOMPARE(TestUtil::readBytes(scores), firstLaunchScores());
+            QCOMPARE(TestUtil::readBytes(words), defaultDictionaryBytes());
+
+            // Show Scores still brings the table up where it belongs.
+            app._ScoresShow_Action();
+            HighScoresWindow *g = HighScoresWindow::existing();
+            QVERIFY(g->isVisible());
+            QCOMPARE(g->pos(), QPoint(475, 70));
+            QCOMPARE(g->nameAt(0), QStringLiteral(" "));
+            QCOMPARE(g->scoreAt(9), QStringLiteral("0"));
+            w->close();
+        }
+        TestUtil::closeAllWindows();
+        Module1::reset();
+
+        // The second launch reads what the first wrote (and the close saved)
+        // and writes nothing while it starts.
+        const QByteArray prefsBytes = TestUtil::readBytes(prefs);
+        const QDateTime wordsTime = QFileInfo(words).lastModified();
+        const QDateTime scoresTime = QFileInfo(scores).lastModified();
+        {
+            App app;
+            GameWindow *w = GameWindow::instance();
+            app.Event_Open();
+            checkWindows(w);
+            QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
+            QCOMPARE(TestUtil::readBytes(prefs), prefsBytes);
+            QCOMPARE(TestUtil::readBytes(words), defaultDictionaryBytes());
+            QCOMPARE(TestUtil::readBytes(scores), firstLaunchScores());
+            QCOMPARE(QFileInfo(words).lastModified(), wordsTime);
+            QCOMPARE(QFileInfo(scores).lastModified(), scoresTime);
+        }
+    }
+
+    // The substitutions are those a plain QFontDatabase::hasFamily() check of
+    // every name would give.
+    void fontSubstitutionsAsTheFontDatabaseSays() {
+        struct Case {
+            QString family;
+            QStringList candidates;
+        };
+        const QList<Case> cases{
+            {QStringLiteral("Helvetica Neue"),
+             {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+              QStringLiteral("Helvetica"), QStringLiteral("Arial")}},
+            {QStringLiteral("Courier"),
+             {QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
+              QStringLiteral("Courier New")}},
+            {QStringLiteral("Arial"),
+             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+              QStringLiteral("Nimbus Sans")}},
+        };
+        QList<QStringList> before;
+        for (const Case &c : cases)
+            before.append(QFont::substitutes(c.family));
+        Fonts::installSubstitutions();
+        Fonts::installSubstitutions(); // a second call changes nothing
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            const Case &c = cases.at(i);
+            QStringList expected = before.at(i);
+            if (!QFontDatabase::hasFamily(c.family))
+                for (const QString &candidate : c.candidates)
+                    if (QFontDatabase::hasFamily(candidate) &&
+                        !expected.contains(candidate.toLower()))
+                        expected.append(candidate.toLower());
+            QCOMPARE(QFont::substitutes(c.family), expected);
+        }
+        // (Qt keeps substitute names in lower case.)
+        // Where the metric-compatible faces are installed (the package
+        // depends on them), Helvetica Neue is drawn with one of them.
+        if (QFontDatabase::hasFamily(QStringLiteral("Nimbus Sans")))
+            QCOMPARE(QFont::substitutes(QStringLiteral("Helvetica Neue")).value(0),
+                     QStringLiteral("nimbus sans"));
+    }
+};
+
+QTEST_MAIN(TestStartupWork)
+#include "test_startup_work.moc"
