@@ -3,6 +3,7 @@
 // launch byte for byte, the windows that exist and where they are, the font
 // substitutions.
 #include "app/App.h"
+#include "common/appicon.h"
 #include "common/fonts.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/MaintenanceWindow.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPixmap>
 
 class TestStartupWork : public QObject {
     Q_OBJECT
@@ -107,6 +110,30 @@ private slots:
             QCOMPARE(TestUtil::readBytes(scores), firstLaunchScores());
             QCOMPARE(QFileInfo(words).lastModified(), wordsTime);
             QCOMPARE(QFileInfo(scores).lastModified(), scoresTime);
+        }
+    }
+
+    // The window icon built from the stored pixels is the one the PNG files
+    // give: the same sizes in the same order, the same pixels.
+    void windowIconIsThePngs() {
+        const QString dir =
+            qEnvironmentVariable("TW_SOURCE_DIR") + QStringLiteral("/resources/icons/png/");
+        QIcon fromPngs;
+        for (int size : AppIcon::Sizes)
+            fromPngs.addFile(dir + QString::number(size) + QStringLiteral(".png"),
+                             QSize(size, size));
+        const QIcon icon = AppIcon::windowIcon();
+        QVERIFY(!fromPngs.availableSizes().isEmpty());
+        QCOMPARE(icon.availableSizes(), fromPngs.availableSizes());
+        for (int size : AppIcon::Sizes) {
+            const QImage expected = fromPngs.pixmap(QSize(size, size))
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage got = icon.pixmap(QSize(size, size))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(got.size(), QSize(size, size));
+            QVERIFY2(got == expected, qPrintable(QString::number(size)));
         }
     }
 
