@@ -4,7 +4,11 @@
 # two yardsticks built with the project, all in one run on one private Xvfb:
 #   - a small game-like window: QMainWindow, a menu bar of seven menus, a few
 #     labels, a line edit and three buttons (bench/startup/menubar_window.cpp);
-#   - a QLabel alone (bench/startup/minimal_window.cpp).
+#   - a QLabel alone (bench/startup/minimal_window.cpp);
+# and the yardstick once more with the Qt libraries Tumblewick links beyond
+# Widgets (Multimedia, Network, PrintSupport) preloaded. Tumblewick launches
+# three ways: first launch (empty config folder), second launch (the files the
+# first wrote), and with a 1,000,000-word dictionary file.
 # The launches take turns (one of each kind per round), so a busy moment of
 # the machine falls on all of them alike.
 #   scripts/bench_startup.sh [runs]        (default 20 rounds)
@@ -51,10 +55,14 @@ with open(sys.argv[1], "w") as f:
         f.write("".join(chr(r.randint(97, 122)) for _ in range(r.randint(4, 10))) + "\n")
 PY
 
+# The Qt libraries Tumblewick links beyond Widgets, for the yardstick with
+# them preloaded: what linking them costs by itself.
+EXTRA_LIBS="$(ldd "$APP" | awk '/libQt6(Multimedia|Network|PrintSupport)\.so/ {print $3}' | paste -sd:)"
+
 # One launch: appends "ms rss-kB peak-kB" to WORK/KIND.runs.
-launch() { # kind title program config-folder
+launch() { # kind title program config-folder [preload]
   local out
-  out=$(XDG_CONFIG_HOME="$4" "$TIMER" "$2" "$SETTLE_MS" "$3") || {
+  out=$(LD_PRELOAD="${5:-}" XDG_CONFIG_HOME="$4" "$TIMER" "$2" "$SETTLE_MS" "$3") || {
     echo "launch of $3 failed" >&2; return 1; }
   echo "$out" >> "$WORK/$1.runs"
 }
@@ -62,6 +70,7 @@ launch() { # kind title program config-folder
 for _ in $(seq 1 "$RUNS"); do
   launch label MinimalQtWindow "$LABEL" "$WORK/none"
   launch menubar MenuBarQtWindow "$MENUBAR" "$WORK/none"
+  launch libs MenuBarQtWindow "$MENUBAR" "$WORK/none" "$EXTRA_LIBS"
   rm -rf "$WORK/cfg"; mkdir -p "$WORK/cfg"
   launch first Tumblewick "$APP" "$WORK/cfg"           # empty config folder
   launch second Tumblewick "$APP" "$WORK/cfg"          # the files the first wrote
@@ -79,6 +88,7 @@ def load(kind):
     return ms, statistics.median(float(r[1]) for r in rows) / 1024
 kinds = [("label", "QLabel alone"),
          ("menubar", "menu bar + widgets (yardstick)"),
+         ("libs", "yardstick + 3 Qt libs preloaded"),
          ("first", "Tumblewick, first launch"),
          ("second", "Tumblewick, second launch"),
          ("million", "Tumblewick, 1,000,000 words")]
