@@ -12,12 +12,13 @@
 # The launches take turns (one of each kind per round), so a busy moment of
 # the machine falls on all of them alike.
 #   scripts/bench_startup.sh [runs]        (default 20 rounds)
+#   TUMBLEWICK=/other/build/tumblewick scripts/bench_startup.sh 30   (another build)
 # Needs: a Release build in build/ (./run.sh or scripts/setup.sh), xvfb.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 RUNS="${1:-20}"
 SETTLE_MS="${SETTLE_MS:-500}"
-APP="$ROOT/build/tumblewick"
+APP="${TUMBLEWICK:-$ROOT/build/tumblewick}"   # another build to compare: TUMBLEWICK=path
 LABEL="$ROOT/build/bench/minimal_window"
 MENUBAR="$ROOT/build/bench/menubar_window"
 TIMER="$ROOT/build/bench/map_timer"
