@@ -160,6 +160,7 @@ private slots:
             before.append(QFont::substitutes(c.family));
         Fonts::installSubstitutions();
         Fonts::installSubstitutions(); // a second call changes nothing
+        // (Qt keeps substitute names in lower case.)
         for (qsizetype i = 0; i < cases.size(); ++i) {
             const Case &c = cases.at(i);
             QStringList expected = before.at(i);
@@ -170,7 +171,6 @@ private slots:
                         expected.append(candidate.toLower());
             QCOMPARE(QFont::substitutes(c.family), expected);
         }
-        // (Qt keeps substitute names in lower case.)
         // Where the metric-compatible faces are installed (the package
         // depends on them), Helvetica Neue is drawn with one of them.
         if (QFontDatabase::hasFamily(QStringLiteral("Nimbus Sans")))
