@@ -11,7 +11,8 @@ XVFB_PID=""
 cleanup() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true; }
 trap cleanup EXIT
 # The real-window tests get a private X server of their own.
-source scripts/xvfb.sh
+# (The size is given: a sourced script without arguments would see ours.)
+source scripts/xvfb.sh 1280x1024
 
 # Every test, then the unit tests once more in the sanitizer build; the run
 # fails when either does.

@@ -2,14 +2,38 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
+// Whether a family can be had. QFontDatabase::hasFamily() runs fontconfig's
+// alias substitution on every call (about a millisecond each, a good part of
+// start-up with a dozen calls): a family the database lists is found without
+// it, and only names it does not list go through the alias look-up. Each
+// answer is kept.
+static bool available(const QString &family) {
+    static const QSet<QString> installed = [] {
+        QSet<QString> set;
+        for (const QString &f : QFontDatabase::families())
+            set.insert(f.toCaseFolded());
+        return set;
+    }();
+    static QHash<QString, bool> answers;
+    const auto known = answers.constFind(family);
+    if (known != answers.constEnd())
+        return *known;
+    const bool ok =
+        installed.contains(family.toCaseFolded()) || QFontDatabase::hasFamily(family);
+    answers.insert(family, ok);
+    return ok;
+}
+
 static void substitute(const QString &family, const QStringList &candidates) {
-    if (QFontDatabase::hasFamily(family))
+    if (available(family))
         return;
     QStringList installed;
     for (const QString &c : candidates)
-        if (QFontDatabase::hasFamily(c))
+        if (available(c))
             installed.append(c);
     if (!installed.isEmpty())
         QFont::insertSubstitutions(family, installed);

@@ -200,6 +200,16 @@ void MaintenanceWindow::loadDictionary() {
     } else {
         useDefaultListButton->click();
         saveDictionary();
+        // The file now holds the list as it is, byte for byte when its size
+        // says so: a second load (start-up asks for one) has nothing to read.
+        const PackedLines &rows = m_words->packed();
+        qint64 bytes = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            bytes += qint64(rows[i].size()) + 1;
+        const QFileInfo saved(path);
+        if (saved.exists() && saved.size() == bytes)
+            m_loadedStamp = QStringLiteral("%1 %2").arg(saved.size()).arg(
+                saved.lastModified().toMSecsSinceEpoch());
     }
 }
 

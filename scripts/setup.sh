@@ -7,10 +7,14 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MODE="${1:-runtime}"
 
 PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-multimedia-dev libqt6svg6 libgl1-mesa-dev
-          libbenchmark-dev fonts-liberation2 fonts-urw-base35 xvfb xauth)
+          libbenchmark-dev libx11-dev fonts-liberation2 fonts-urw-base35 xvfb xauth)
 if [ "$MODE" = test ]; then
+  # dpkg-dev, file and lintian build and check the Debian package; dbus-daemon
+  # gives scripts/bench_startup.sh a session bus and the screen-reader test
+  # its bus; x11-utils brings xprop and xwininfo.
   PACKAGES+=(xdotool x11-utils imagemagick openbox poppler-utils clang libclang-rt-14-dev
-             desktop-file-utils appstream dbus-daemon at-spi2-core python3-pyatspi)
+             desktop-file-utils appstream dpkg-dev file lintian dbus-daemon at-spi2-core
+             python3-pyatspi)
 fi
 
 missing=()
