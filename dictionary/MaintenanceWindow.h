@@ -89,6 +89,7 @@ public:
     qint64 shownCount() const { return m_shownCount; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

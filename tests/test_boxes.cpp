@@ -47,12 +47,7 @@ class TestBoxes : public QObject {
     std::unique_ptr<App> m_app;
 
     GameWindow *openGame() {
-        [&] {
-            QVERIFY(writeBytes(m_config->file(Storage::DictionaryFile), "cat\n"));
-            QVERIFY(writeBytes(m_config->file(Storage::PreferencesFile), "False\n30\n"));
-            QVERIFY(writeBytes(m_config->file(Storage::ScoresFile),
-                               QByteArray("Nobody\t0\n").repeated(10)));
-        }();
+        [&] { QVERIFY(TestUtil::seedOneWordGame(*m_config)); }();
         GameWindow *w = GameWindow::instance();
         [&] { QVERIFY(QTest::qWaitForWindowActive(w)); }();
         return w;

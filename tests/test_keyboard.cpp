@@ -56,12 +56,7 @@ class TestKeyboard : public QObject {
     // The main window over a one-word dictionary and a score table of ten
     // zeros (any positive total enters it), made active.
     GameWindow *openGame() {
-        [&] {
-            QVERIFY(writeBytes(m_config->file(Storage::DictionaryFile), "cat\n"));
-            QVERIFY(writeBytes(m_config->file(Storage::PreferencesFile), "False\n30\n"));
-            QVERIFY(writeBytes(m_config->file(Storage::ScoresFile),
-                               QByteArray("Nobody\t0\n").repeated(10)));
-        }();
+        [&] { QVERIFY(TestUtil::seedOneWordGame(*m_config)); }();
         GameWindow *w = GameWindow::instance();
         w->game().setRandom(std::make_unique<Random>(20240611u));
         [&] { QVERIFY(activate(w)); }();

@@ -212,6 +212,7 @@ private slots:
         } else if (operation == "add empty") {
             m->addWordButton->click();
         } else if (operation == "delete") {
+            m->show(); // a word is picked in the shown list
             m->wordList->setCurrentIndex(m->words().index(5, 0));
             m->deleteWordButton->click();
         } else if (operation == "delete none") {
@@ -405,10 +406,23 @@ private slots:
         QCOMPARE(wordsOf(m), sorted);
     }
 
+    // A window never shown has no list in its view yet: nothing is selected,
+    // and Delete Selected Word deletes nothing. Shown, the view has the list.
+    void viewGetsTheListWhenShown() {
+        MaintenanceWindow *m = windowWith({"pear", "apple"});
+        QVERIFY(!m->isVisible());
+        QVERIFY(!m->wordList->model());
+        m->deleteSelectedWord();
+        QCOMPARE(wordsOf(m), QStringList({"pear", "apple"}));
+        m->show();
+        QCOMPARE(m->wordList->model(), &m->words());
+    }
+
     // After a sort the selection is still on the word the user picked, so
     // Return never deletes a word that merely moved under the selection.
     void sortKeepsSelectionOnItsWord() {
         MaintenanceWindow *m = windowWith({"pear", "apple", "fig"});
+        m->show();
         m->wordList->setCurrentIndex(m->words().index(0, 0)); // pear
         m->onWordClicked();
         m->sortTable();

@@ -130,18 +130,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(w->centralWidget()->width(), 440);
         QCOMPARE(bar->width(), w->width());
-        const QList<QAction *> titles = bar->actions();
-        QCOMPARE(titles.size(), 7);
-        for (QAction *title : titles) {
-            const QRect r = bar->actionGeometry(title);
-            QVERIFY2(r.isValid() && r.left() >= 0 && r.right() < bar->width(),
-                     qPrintable(title->text()));
-            QVERIFY2(r.width() > bar->fontMetrics().horizontalAdvance(
-                                     QString(title->text()).remove(u'&')),
-                     qPrintable(title->text()));
-        }
-        auto *extension = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(!extension || !extension->isVisible());
+        QCOMPARE(bar->actions().size(), 7);
+        const QStringList faults = TestUtil::menuTitleFaults(bar);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         // The font is the usual one, not shrunk to fit.
         QCOMPARE(bar->font(), QApplication::font(bar));
     }
@@ -203,8 +194,8 @@ private slots:
             for (const char *item : {"FileQuit", "FilePrintHelp", "ScoresShow", "WordMaintenanceShow",
                                      "SoundSoundOn", "SoundSoundOff", "CheckForUpdateCheckNow",
                                      "HelpShow", "HelpAbout"})
-                QTest::addRow("%s from %s", item, front) << QString::fromLatin1(item)
-                                                         << QString::fromLatin1(front);
+                QTest::newRow(QByteArray(item).append(" from ").append(front).constData())
+                    << QString::fromLatin1(item) << QString::fromLatin1(front);
         }
     }
     void applicationCommandsReachTheirHandlers() {

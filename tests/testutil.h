@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -61,6 +62,34 @@ inline QByteArray readBytes(const QString &path) {
 inline bool writeBytes(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// What is wrong with a menu bar's titles, one line each: a title not wholly
+// inside the bar, or cut short, or the extension button "»" shown. Empty
+// when every title is in view.
+inline QStringList menuTitleFaults(QMenuBar *bar) {
+    QStringList faults;
+    for (QAction *title : bar->actions()) {
+        const QRect r = bar->actionGeometry(title);
+        const int text = bar->fontMetrics().horizontalAdvance(QString(title->text()).remove(u'&'));
+        if (!r.isValid() || r.left() < 0 || r.right() >= bar->width())
+            faults << title->text() + QStringLiteral(" lies outside the bar");
+        else if (r.width() <= text)
+            faults << title->text() + QStringLiteral(" is cut short");
+    }
+    auto *extension = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+    if (extension && extension->isVisible())
+        faults << QStringLiteral("the extension button shows");
+    return faults;
+}
+
+// Seeds a config folder for a quick game: the one word "cat", the given
+// preferences, and ten scores of 0, so any positive total enters the table.
+inline bool seedOneWordGame(const ConfigDir &dir, const QByteArray &prefs = "False\n30\n") {
+    return writeBytes(dir.file(QString::fromLatin1(Storage::DictionaryFile)), "cat\n") &&
+           writeBytes(dir.file(QString::fromLatin1(Storage::PreferencesFile)), prefs) &&
+           writeBytes(dir.file(QString::fromLatin1(Storage::ScoresFile)),
+                      QByteArray("Nobody\t0\n").repeated(10));
 }
 
 // Puts a file no reader may wait on or swallow at `path`: "pipe" (a FIFO

@@ -109,10 +109,7 @@ class TestWindowPlay : public QObject {
 
     // Opens the program on a dictionary of one word, as main() does.
     void open(const QByteArray &prefs) {
-        QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), "cat\n"));
-        QVERIFY(TestUtil::writeBytes(m_config->file(Storage::PreferencesFile), prefs));
-        QVERIFY(TestUtil::writeBytes(m_config->file(Storage::ScoresFile),
-                                     QByteArray("Nobody\t0\n").repeated(10)));
+        QVERIFY(TestUtil::seedOneWordGame(*m_config, prefs));
         m_app = std::make_unique<App>();
         w = GameWindow::instance();
         w->game().setRandom(std::make_unique<Random>(20240611u));
@@ -174,13 +171,8 @@ private slots:
         QCOMPARE(w->centralWidget()->width(), 440);
         const QList<QAction *> titles = bar->actions();
         QCOMPARE(titles.size(), 7);
-        for (QAction *title : titles) {
-            const QRect r = bar->actionGeometry(title);
-            QVERIFY2(r.isValid() && r.left() >= 0 && r.right() < bar->width(),
-                     qPrintable(title->text()));
-        }
-        auto *extension = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
-        QVERIFY(!extension || !extension->isVisible());
+        const QStringList faults = TestUtil::menuTitleFaults(bar);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         // The last title opens its menu where it is drawn.
         QAction *help = titles.last();
         const QPoint p = bar->mapToGlobal(bar->actionGeometry(help).center());
