@@ -3,7 +3,6 @@
 #include "common/msgbox.h"
 #include "common/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,11 +29,7 @@ State &state() {
     return s;
 }
 
-// Only tells this copy's own contents apart; SHA-1 is fast enough that a
-// million-word dictionary costs a few milliseconds.
-QByteArray digest(const QByteArray &bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
+QByteArray digest(const QByteArray &bytes) { return TextFile::contentDigest(bytes); }
 
 } // namespace
 
@@ -110,31 +105,8 @@ bool save(const QString &name, const QStringList &lines) {
     return saveBytes(name, TextFile::joinLines(lines));
 }
 
-static void noteBytes(const QString &name, const QByteArray &bytes) {
-    State &s = state();
-    const QString path = filePath(name);
-    s.known.remove(path);
-    // The file is compared once more as a whole: lines that the loader left
-    // out (after an empty line, past the last one it reads), other line ends,
-    // or another copy's save in between make it differ, and the next save
-    // then writes it.
-    // Only a plain file: opening a pipe would wait for a writer.
-    if (!QFileInfo(path).isFile())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
-        return;
-    const QByteArray now = file.readAll();
-    if (file.error() == QFileDevice::NoError && now == bytes)
-        s.known.insert(path, digest(bytes));
-}
-
-void noteRead(const QString &name, const PackedLines &lines) {
-    noteBytes(name, TextFile::joinLines(lines));
-}
-
-void noteRead(const QString &name, const QStringList &lines) {
-    noteBytes(name, TextFile::joinLines(lines));
+void noteRead(const QString &name, const QByteArray &digest) {
+    state().known.insert(filePath(name), digest);
 }
 
 bool unsaved(const QString &name, PackedLines &lines) {

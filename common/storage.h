@@ -30,10 +30,10 @@ QString filePath(const QString &name);
 bool save(const QString &name, const PackedLines &lines);
 bool save(const QString &name, const QStringList &lines);
 
-// A loader tells what it took from a store file. When the file holds exactly
-// these lines, as save() writes them, a save of the same lines is skipped.
-void noteRead(const QString &name, const PackedLines &lines);
-void noteRead(const QString &name, const QStringList &lines);
+// A loader tells what it read from a store file: TextFile::contentDigest()
+// of the file's bytes. A save whose bytes have that digest (the file held
+// exactly what the save would write) is skipped while the file exists.
+void noteRead(const QString &name, const QByteArray &digest);
 
 // The lines of the last save of a store file that failed, when none has
 // succeeded since: the changes that the user was told are kept while the

@@ -106,19 +106,34 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
     return true;
 }
 
+QByteArray contentDigest(const char *data, size_t size) {
+    const QByteArrayView view(data, qsizetype(size));
+    // Two seeds make a 128-bit value; with the length, two different
+    // contents practically never meet.
+    const size_t a = qHash(view, 0x9e3779b97f4a7c15ULL);
+    const size_t b = qHash(view, 0xc2b2ae3d27d4eb4fULL);
+    QByteArray out;
+    out.append(reinterpret_cast<const char *>(&a), sizeof a);
+    out.append(reinterpret_cast<const char *>(&b), sizeof b);
+    out.append(QByteArray::number(qulonglong(size)));
+    return out;
+}
+
 bool readLines(const QString &path, PackedLines &lines, QString *error, EmptyLines empty,
-               int maxLines, PackedLines::Ends ends) {
+               int maxLines, PackedLines::Ends ends, QByteArray *digest) {
     std::string bytes;
     if (!readAll(path, bytes, error))
         return false;
+    if (digest)
+        *digest = contentDigest(bytes.data(), bytes.size());
     lines = PackedLines::split(std::move(bytes), empty == EmptyLines::Skip, ends, maxLines);
     return true;
 }
 
 bool readLines(const QString &path, QStringList &lines, QString *error, EmptyLines empty,
-               int maxLines) {
+               int maxLines, QByteArray *digest) {
     PackedLines packed;
-    if (!readLines(path, packed, error, empty, maxLines))
+    if (!readLines(path, packed, error, empty, maxLines, PackedLines::Ends::LF, digest))
         return false;
     lines.reserve(lines.size() + qsizetype(packed.size()));
     for (size_t i = 0; i < packed.size(); ++i)

@@ -22,13 +22,23 @@ inline constexpr qint64 MaxReadBytes = qint64(1) << 30;
 // Reads the raw bytes of each line, without its terminator. Returns false
 // (with a reason in *error) when the file cannot be opened or read.
 // maxLines < 0 reads every line. `ends` LFOrCR also ends a line at a lone CR.
+// When `digest` is given, it receives contentDigest() of the file's bytes as
+// read, which a save of the same bytes matches.
 bool readLines(const QString &path, PackedLines &lines, QString *error = nullptr,
                EmptyLines empty = EmptyLines::Keep, int maxLines = -1,
-               PackedLines::Ends ends = PackedLines::Ends::LF);
+               PackedLines::Ends ends = PackedLines::Ends::LF, QByteArray *digest = nullptr);
 
 // Same, decoded as UTF-8.
 bool readLines(const QString &path, QStringList &lines, QString *error = nullptr,
-               EmptyLines empty = EmptyLines::Keep, int maxLines = -1);
+               EmptyLines empty = EmptyLines::Keep, int maxLines = -1,
+               QByteArray *digest = nullptr);
+
+// A digest that tells one content from another within this run of the
+// program (not a checksum to store): a fast hash of the bytes and their length.
+QByteArray contentDigest(const char *data, size_t size);
+inline QByteArray contentDigest(const QByteArray &bytes) {
+    return contentDigest(bytes.constData(), size_t(bytes.size()));
+}
 
 // Splits a buffer into lines the same way (exposed for fuzzing and tests).
 void splitLines(const char *data, size_t size, std::vector<std::string> &lines, EmptyLines empty,

@@ -4,9 +4,10 @@
 
 namespace DictionaryFile {
 
-bool read(const QString &path, PackedLines &rows, QString *error) {
+bool read(const QString &path, PackedLines &rows, QString *error, QByteArray *digest) {
     rows.clear();
-    return TextFile::readLines(path, rows, error, TextFile::EmptyLines::Skip);
+    return TextFile::readLines(path, rows, error, TextFile::EmptyLines::Skip, -1,
+                               PackedLines::Ends::LF, digest);
 }
 
 bool readWordFile(const QString &path, PackedLines &rows, QString *error) {

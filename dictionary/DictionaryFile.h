@@ -9,7 +9,10 @@
 namespace DictionaryFile {
 
 // Returns false when the file cannot be read (the rows are left empty).
-bool read(const QString &path, PackedLines &rows, QString *error = nullptr);
+// `digest`, when given, receives the digest of the file's bytes
+// (TextFile::contentDigest).
+bool read(const QString &path, PackedLines &rows, QString *error = nullptr,
+          QByteArray *digest = nullptr);
 
 // Reads a word file chosen by the user: the same format, and a lone CR
 // (an old Mac line end) also ends a line, so no word ever holds a CR or LF.

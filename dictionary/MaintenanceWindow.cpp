@@ -197,10 +197,11 @@ void MaintenanceWindow::loadDictionary() {
         // at close unless the user fills the list anew.
         PackedLines rows;
         QString error;
-        const bool ok = DictionaryFile::read(path, rows, &error);
+        QByteArray digest;
+        const bool ok = DictionaryFile::read(path, rows, &error, &digest);
         const bool reported = m_keepUnreadableFile;
         if (ok)
-            Storage::noteRead(QString::fromLatin1(Storage::DictionaryFile), rows);
+            Storage::noteRead(QString::fromLatin1(Storage::DictionaryFile), digest);
         m_words->replaceAll(std::move(rows));
         if (!ok && !reported) {
             Storage::tellReadFailure(path, error);

@@ -13,7 +13,8 @@ void Preferences::load() {
     QStringList lines;
     QString error;
     m_keepUnreadableFile = false;
-    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, 2)) {
+    QByteArray digest;
+    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, 2, &digest)) {
         lines = PreferencesFile::defaults();
         // A file that could not be created has been reported by the save.
         if (QFileInfo::exists(path)) {
@@ -23,7 +24,7 @@ void Preferences::load() {
                                                     "left as it is unless you change a setting."));
         }
     } else {
-        Storage::noteRead(name, lines);
+        Storage::noteRead(name, digest);
     }
     m_settings = PreferencesFile::parse(lines);
     emit soundOnChanged(m_settings.sound);

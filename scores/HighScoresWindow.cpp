@@ -107,7 +107,9 @@ void HighScoresWindow::loadScores() {
     }
     QStringList lines;
     QString error;
-    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size)) {
+    QByteArray digest;
+    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size,
+                             &digest)) {
         // An unreadable file gives ten vacant rows; it is replaced only when
         // the table next changes.
         Storage::tellReadFailure(path, error,
@@ -115,7 +117,7 @@ void HighScoresWindow::loadScores() {
                                                 "is until the table changes."));
         lines.clear();
     } else {
-        Storage::noteRead(name, lines);
+        Storage::noteRead(name, digest);
     }
     m_model->setTable(ScoreTable::fromLines(lines));
 }
