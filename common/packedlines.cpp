@@ -86,8 +86,16 @@ PackedLines PackedLines::split(std::string bytes, bool skipEmpty, Ends ends, int
         while (len > 0 && data[pos + len - 1] == '\r')
             --len;
         if (len > 0 || !skipEmpty) {
-            if (write != pos)
-                std::memmove(data + write, data + pos, len);
+            if (write != pos) {
+                // Most lines are words of a few bytes: a plain forward copy
+                // (safe, as the write position is behind) costs less than a
+                // call each.
+                if (len < 64)
+                    for (size_t k = 0; k < len; ++k)
+                        data[write + k] = data[pos + k];
+                else
+                    std::memmove(data + write, data + pos, len);
+            }
             write += len;
             out.m_ends.push_back(write);
         }

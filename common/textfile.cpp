@@ -8,6 +8,7 @@
 #include <QStorageInfo>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -81,16 +82,16 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
     if (st.st_size > MaxReadBytes)
         return tooLarge();
     // The size is a first guess; a file that grows while it is read is
-    // read to its end, within the same limit.
-    bytes.resize(size_t(st.st_size));
+    // read to its end, within the same limit. The bytes come through a small
+    // buffer and are appended to reserved room: sizing the string first would
+    // fill it with zeros, a whole pass over memory that is overwritten anyway.
+    bytes.clear();
+    bytes.reserve(size_t(st.st_size));
+    constexpr size_t Chunk = 64 * 1024;
+    std::unique_ptr<char[]> chunk(new char[Chunk]);
     size_t got = 0;
     for (;;) {
-        if (got == bytes.size()) {
-            if (qint64(got) > MaxReadBytes)
-                return tooLarge();
-            bytes.resize(got + std::min<size_t>(64 * 1024, size_t(MaxReadBytes + 1 - qint64(got))));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        const ssize_t n = ::read(fd, chunk.get(), Chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -99,10 +100,10 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
         if (n == 0)
             break;
         got += size_t(n);
+        if (qint64(got) > MaxReadBytes)
+            return tooLarge();
+        bytes.append(chunk.get(), size_t(n));
     }
-    if (qint64(got) > MaxReadBytes)
-        return tooLarge();
-    bytes.resize(got);
     return true;
 }
 
