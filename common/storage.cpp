@@ -29,8 +29,6 @@ State &state() {
     return s;
 }
 
-QByteArray digest(const QByteArray &bytes) { return TextFile::contentDigest(bytes); }
-
 } // namespace
 
 QString preferencesFolder() {
@@ -63,7 +61,7 @@ void tellSaveFailure(const QString &path, const QString &reason, const QString &
 static bool saveBytes(const QString &name, const QByteArray &bytes) {
     State &s = state();
     const QString path = filePath(name);
-    const QByteArray sum = digest(bytes);
+    const QByteArray sum = TextFile::contentDigest(bytes);
     if (s.known.value(path) == sum && QFileInfo::exists(path))
         return true;
     QString error;

@@ -18,10 +18,6 @@
 #endif
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace TextFile {
 
@@ -89,7 +85,6 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
     bytes.reserve(size_t(st.st_size));
     constexpr size_t Chunk = 64 * 1024;
     std::unique_ptr<char[]> chunk(new char[Chunk]);
-    size_t got = 0;
     for (;;) {
         const ssize_t n = ::read(fd, chunk.get(), Chunk);
         if (n < 0) {
@@ -99,8 +94,7 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
         }
         if (n == 0)
             break;
-        got += size_t(n);
-        if (qint64(got) > MaxReadBytes)
+        if (qint64(bytes.size() + size_t(n)) > MaxReadBytes)
             return tooLarge();
         bytes.append(chunk.get(), size_t(n));
     }

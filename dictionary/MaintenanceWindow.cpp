@@ -179,6 +179,12 @@ void MaintenanceWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+// Size and modification time: a file with the same stamp is taken to hold
+// what it held when the stamp was taken.
+static QString stampOf(const QFileInfo &file) {
+    return QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+}
+
 void MaintenanceWindow::loadDictionary() {
     const QString path = Storage::filePath(QString::fromLatin1(Storage::DictionaryFile));
     // Words whose save failed are kept until a save succeeds.
@@ -188,8 +194,7 @@ void MaintenanceWindow::loadDictionary() {
     }
     const QFileInfo info(path);
     if (info.exists()) {
-        const QString stamp = QStringLiteral("%1 %2").arg(info.size()).arg(
-            info.lastModified().toMSecsSinceEpoch());
+        const QString stamp = stampOf(info);
         if (!m_loadedStamp.isEmpty() && stamp == m_loadedStamp)
             return;
         // A file that exists but cannot be read leaves the dictionary empty
@@ -211,24 +216,17 @@ void MaintenanceWindow::loadDictionary() {
             m_loadedStamp = stamp;
     } else {
         useDefaultListButton->click();
-        saveDictionary();
-        // The file now holds the list as it is, byte for byte when its size
-        // says so: a second load (start-up asks for one) has nothing to read.
-        const PackedLines &rows = m_words->packed();
-        qint64 bytes = 0;
-        for (size_t i = 0; i < rows.size(); ++i)
-            bytes += qint64(rows[i].size()) + 1;
-        const QFileInfo saved(path);
-        if (saved.exists() && saved.size() == bytes)
-            m_loadedStamp = QStringLiteral("%1 %2").arg(saved.size()).arg(
-                saved.lastModified().toMSecsSinceEpoch());
+        // Once saved, the file holds the list as it is: a second load
+        // (start-up asks for one) has nothing to read.
+        if (saveDictionary())
+            m_loadedStamp = stampOf(QFileInfo(path));
     }
 }
 
-void MaintenanceWindow::saveDictionary() {
+bool MaintenanceWindow::saveDictionary() {
     if (m_keepUnreadableFile)
-        return;
-    Storage::save(QString::fromLatin1(Storage::DictionaryFile), m_words->packed());
+        return false;
+    return Storage::save(QString::fromLatin1(Storage::DictionaryFile), m_words->packed());
 }
 
 void MaintenanceWindow::useDefaultList() {

@@ -47,7 +47,9 @@ public:
     // Reads the dictionary file; a missing file is replaced by the default
     // list, which is saved at once.
     void loadDictionary();
-    void saveDictionary();
+    // Returns false when nothing was written because the file is kept or
+    // the save failed (which the user is told).
+    bool saveDictionary();
 
     // A click on a row makes Delete Selected Word the default button;
     // typing makes Add Word the default. onWordClicked returns false: the

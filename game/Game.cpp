@@ -110,8 +110,9 @@ void Game::drawWord() {
 // A turn lasts as long as the preferences say. With no length chosen, a
 // turn lasts 60 seconds and 60 becomes the choice, so a turn always ends.
 void Game::startCountdown() {
+    // The preferences hold 90, 60, 30, or 0 for none.
     int seconds = m_preferences ? m_preferences->turnSeconds() : 0;
-    if (seconds != 90 && seconds != 60 && seconds != 30) {
+    if (seconds == 0) {
         seconds = 60;
         if (m_preferences)
             m_preferences->setTurnSeconds(60);

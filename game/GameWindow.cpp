@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Preferences.h"
+#include "game/Scrambler.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
 
@@ -217,10 +218,7 @@ void GameWindow::buildControls() {
 // The letters of a scramble one by one, as a screen reader should spell
 // them: "d, l, p, i, p, e, f".
 static QString spelledOut(const QString &letters) {
-    QStringList parts;
-    for (char32_t c : letters.toUcs4())
-        parts.append(QString::fromUcs4(&c, 1));
-    return parts.join(QStringLiteral(", "));
+    return Scrambler::characters(letters).join(QStringLiteral(", "));
 }
 
 void GameWindow::connectGame() {

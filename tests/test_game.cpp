@@ -657,6 +657,18 @@ private slots:
         }
     }
 
+    // A letter written with a combining accent is spelled out as one letter,
+    // the way the pot shows it, never as a letter and a loose accent.
+    void announcementSpellsWholeLetters() {
+        open("cafe\xcc\x81\n", "False\n30\n");
+        TestUtil::ScreenReader reader;
+        w->startGameButton->click();
+        QCOMPARE(reader.spoken.size(), 1);
+        const QStringList letters = reader.spoken.first().split(QStringLiteral(", "));
+        QCOMPARE(letters.size(), 4);
+        QVERIFY(letters.contains(QStringLiteral("e\u0301")));
+    }
+
     // While the focus stays in Your Word, a screen reader hears the letters
     // of each new scramble one by one, each banner (the same one twice in a
     // row too), the last ten seconds and the end of the turn; the screen

@@ -7,6 +7,8 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "dictionary/MaintenanceWindow.h"
+#include "help/AboutBox.h"
 #include "game/GameWindow.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -252,6 +255,39 @@ private slots:
         // A key pressed now acts as usual.
         key(QStringLiteral("Return"));
         QTRY_COMPARE(w->game().turn(), 2);
+    }
+
+    // Maintenance by mouse and keyboard: a word added with a click on Add
+    // Word, the next one typed straight on; Tab leaves the word list; and
+    // Escape closes the About box like its close box.
+    void maintenanceAndAboutByHand() {
+        open("False\n30\n");
+        App::instance()->showMaintenance();
+        MaintenanceWindow *m = MaintenanceWindow::existing();
+        bringToFront(m);
+        clickOn(m->newWord);
+        type(QStringLiteral("zebra"));
+        clickOn(m->addWordButton);
+        QTRY_COMPARE(m->words().count(), 2);
+        QCOMPARE(QApplication::focusWidget(), m->newWord);
+        type(QStringLiteral("yak"));
+        key(QStringLiteral("Return")); // Add Word is the default now
+        QTRY_COMPARE(m->words().count(), 3);
+        QCOMPARE(m->words().wordAt(2), QStringLiteral("yak"));
+
+        clickOn(m->wordList->viewport());
+        QTRY_COMPARE(QApplication::focusWidget(), m->wordList);
+        key(QStringLiteral("Tab"));
+        QTRY_VERIFY(QApplication::focusWidget() != m->wordList);
+        QCOMPARE(QApplication::focusWidget()->window(), m);
+        screenshot(m, QStringLiteral("maintenance"));
+
+        App::instance()->showAbout();
+        AboutBox *about = AboutBox::existing();
+        QVERIFY(about);
+        bringToFront(about);
+        key(QStringLiteral("Escape"));
+        QTRY_VERIFY(!AboutBox::existing());
     }
 };
 
