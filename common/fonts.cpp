@@ -2,15 +2,13 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 
 // Whether a family can be had. QFontDatabase::hasFamily() runs fontconfig's
 // alias substitution on every call (about a millisecond each, a good part of
 // start-up with a dozen calls): a family the database lists is found without
-// it, and only names it does not list go through the alias look-up. Each
-// answer is kept.
+// it, and only names it does not list go through the alias look-up.
 static bool available(const QString &family) {
     static const QSet<QString> installed = [] {
         QSet<QString> set;
@@ -18,14 +16,7 @@ static bool available(const QString &family) {
             set.insert(f.toCaseFolded());
         return set;
     }();
-    static QHash<QString, bool> answers;
-    const auto known = answers.constFind(family);
-    if (known != answers.constEnd())
-        return *known;
-    const bool ok =
-        installed.contains(family.toCaseFolded()) || QFontDatabase::hasFamily(family);
-    answers.insert(family, ok);
-    return ok;
+    return installed.contains(family.toCaseFolded()) || QFontDatabase::hasFamily(family);
 }
 
 static void substitute(const QString &family, const QStringList &candidates) {

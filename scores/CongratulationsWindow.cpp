@@ -65,12 +65,12 @@ void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastNa
     // Made hidden, so that it belongs to the main window before it first
     // shows: the window manager then opens it over that window.
     CongratulationsWindow *c = Shared<CongratulationsWindow>::hiddenInstance();
-    if (fresh)
-        SharedWindows::setTransientParent(c, SharedWindows::mainWindow());
     // A window kept hidden since the last entry still holds the name typed
     // then; a new one starts from the name filed last in this run.
-    if (fresh)
+    if (fresh) {
+        SharedWindows::setTransientParent(c, SharedWindows::mainWindow());
         c->nameField->setText(lastName);
+    }
     c->m_total = total;
     SharedWindows::showWindow(c);
 }
