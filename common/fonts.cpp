@@ -12,8 +12,16 @@
 static bool available(const QString &family) {
     static const QSet<QString> installed = [] {
         QSet<QString> set;
-        for (const QString &f : QFontDatabase::families())
+        for (const QString &f : QFontDatabase::families()) {
             set.insert(f.toCaseFolded());
+            // A family that several foundries make is listed once for each,
+            // as "Nimbus Sans [UKWN]"; by its plain name it is there too.
+            if (f.endsWith(QLatin1Char(']'))) {
+                const qsizetype open = f.lastIndexOf(QLatin1String(" ["));
+                if (open > 0)
+                    set.insert(f.left(open).toCaseFolded());
+            }
+        }
         return set;
     }();
     return installed.contains(family.toCaseFolded()) || QFontDatabase::hasFamily(family);
