@@ -39,8 +39,8 @@ wait_for() { # seconds command...
 for tool in xdotool import openbox; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
 
 # A window manager, so that windows take the focus and Alt+F4 closes them.
-openbox --sm-disable > "$WORK/wm.log" 2>&1 & WM_PID=$!
-sleep 1
+source "$(dirname "$0")/window_manager.sh"
+start_wm "$WORK/wm.log" || fail "the window manager did not start"
 
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"

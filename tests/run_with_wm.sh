@@ -19,13 +19,8 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-openbox --sm-disable > "$WORK/wm.log" 2>&1 &
-WM_PID=$!
-# openbox is ready once it has set its check window on the root.
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+source "$(dirname "$0")/window_manager.sh"
+start_wm "$WORK/wm.log" || exit 1
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 QT_QPA_PLATFORM=xcb "$@"
