@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary prefix and checks that a desktop
 # finds it: the binary, the menu entry and the AppStream metadata (both
-# validated), and the icon in the hicolor theme.
+# validated), the icon in the hicolor theme, and the manual page.
 # Usage: install_check.sh BUILD_DIR
 set -euo pipefail
 BUILD="$1"
@@ -25,4 +25,12 @@ for size in 16 32 48 64 128 256; do
   [ -f "$png" ] || fail "no ${size}px icon"
   head -c 8 "$png" | od -An -c | grep -q 'P   N   G' || fail "$png is not a PNG"
 done
+page="$PREFIX/share/man/man6/tumblewick.6.gz"
+[ -f "$page" ] || fail "no manual page"
+if command -v man >/dev/null; then
+  # Formatted without a warning, with its name and section in the header.
+  problems="$(man --warnings -l "$page" 2>&1 >/dev/null)"
+  [ -z "$problems" ] || fail "manual page: $problems"
+  MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^TUMBLEWICK(6)" || fail "manual page header"
+fi
 echo "PASS: installed layout is complete and valid"
