@@ -48,7 +48,7 @@ Sound::Sound(const QString &name) : m_name(name) {
 
 Sound::~Sound() = default;
 
-void Sound::PlayToEnd() {
+void Sound::playToEnd() {
     if (playHook()) {
         playHook()(m_name);
         return;

@@ -17,7 +17,7 @@ public:
     // processed meanwhile. A sound that cannot play (missing resource, no
     // audio device) returns at once; the wait never outlasts the sound's
     // length by more than a short margin.
-    void PlayToEnd();
+    void playToEnd();
 
     // Length of the sound in milliseconds from its WAV header; 0 when unknown.
     int durationMs() const { return m_durationMs; }

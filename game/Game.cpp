@@ -18,8 +18,8 @@ struct BuiltInSounds::Impl {
 
 BuiltInSounds::BuiltInSounds() : d(std::make_unique<Impl>()) {}
 BuiltInSounds::~BuiltInSounds() = default;
-void BuiltInSounds::timeUp() { d->microwave.PlayToEnd(); }
-void BuiltInSounds::newHighScore() { d->ok3.PlayToEnd(); }
+void BuiltInSounds::timeUp() { d->microwave.playToEnd(); }
+void BuiltInSounds::newHighScore() { d->ok3.playToEnd(); }
 
 Game::Game(Preferences *preferences, WordSource words, TenthScore tenthScore, TurnClock *clock,
            GameSounds *sounds, QObject *parent)

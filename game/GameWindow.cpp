@@ -397,16 +397,12 @@ void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
 }
 
 void GameWindow::onGameEnded() {
-    yourWord->clear();
+    clearTurnDisplay();
     setDefaultButton(startGameButton);
     enterButton->setEnabled(false);
-    enterButton->setDefault(false);
     yourWord->setEnabled(false);
     secondsLeft->hide();
     turnNumber->setText(QString());
-    wordWasCaption->hide();
-    answer->hide();
-    answer->clear();
     turnLengthBox->setEnabled(true);
     startGameButton->setFocus();
 }

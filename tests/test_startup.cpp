@@ -79,7 +79,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         Sound ok3(QStringLiteral("OK3"));
-        ok3.PlayToEnd();
+        ok3.playToEnd();
         QVERIFY(t.elapsed() < ok3.durationMs() + 5000);
     }
 
