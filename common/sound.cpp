@@ -37,13 +37,24 @@ int wavDurationMs(const QByteArray &wav) {
     return 0;
 }
 
-Sound::Sound(const QString &name) : m_name(name) {
-    const QString path = QStringLiteral(":/sounds/%1.wav").arg(name);
+Sound::Sound(const QString &name) : m_name(name) {}
+
+// The sound is looked at when it is first needed, not at start-up.
+void Sound::examine() const {
+    if (m_examined)
+        return;
+    m_examined = true;
+    const QString path = QStringLiteral(":/sounds/%1.wav").arg(m_name);
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         m_durationMs = wavDurationMs(file.readAll());
         m_url = QStringLiteral("qrc") + path;
     }
+}
+
+int Sound::durationMs() const {
+    examine();
+    return m_durationMs;
 }
 
 Sound::~Sound() = default;
@@ -53,6 +64,7 @@ void Sound::playToEnd() {
         playHook()(m_name);
         return;
     }
+    examine();
     if (m_url.isEmpty() || m_durationMs <= 0)
         return;
     if (!m_effect) {

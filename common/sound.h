@@ -20,16 +20,19 @@ public:
     void playToEnd();
 
     // Length of the sound in milliseconds from its WAV header; 0 when unknown.
-    int durationMs() const { return m_durationMs; }
+    int durationMs() const;
 
     // Tests replace the real playback: the hook receives the sound's name.
     using Hook = std::function<void(const QString &)>;
     static void setPlayHook(Hook hook);
 
 private:
+    void examine() const;
+
     QString m_name;
-    QString m_url;
-    int m_durationMs = 0;
+    mutable bool m_examined = false;
+    mutable QString m_url;
+    mutable int m_durationMs = 0;
     std::unique_ptr<QSoundEffect> m_effect;
 };
 

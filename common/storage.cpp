@@ -103,8 +103,24 @@ bool save(const QString &name, const QStringList &lines) {
     return saveBytes(name, TextFile::joinLines(lines));
 }
 
-void noteRead(const QString &name, const QByteArray &digest) {
-    state().known.insert(filePath(name), digest);
+bool readLines(const QString &name, PackedLines &lines, QString *error,
+               TextFile::EmptyLines empty) {
+    const QString path = filePath(name);
+    QByteArray digest;
+    if (!TextFile::readLines(path, lines, error, empty, -1, PackedLines::Ends::LF, &digest))
+        return false;
+    state().known.insert(path, digest);
+    return true;
+}
+
+bool readLines(const QString &name, QStringList &lines, QString *error,
+               TextFile::EmptyLines empty, int maxLines) {
+    const QString path = filePath(name);
+    QByteArray digest;
+    if (!TextFile::readLines(path, lines, error, empty, maxLines, &digest))
+        return false;
+    state().known.insert(path, digest);
+    return true;
 }
 
 bool unsaved(const QString &name, PackedLines &lines) {
@@ -119,9 +135,7 @@ bool unsaved(const QString &name, QStringList &lines) {
     PackedLines packed;
     if (!unsaved(name, packed))
         return false;
-    lines.clear();
-    for (size_t i = 0; i < packed.size(); ++i)
-        lines.append(QString::fromUtf8(packed[i].data(), qsizetype(packed[i].size())));
+    lines = TextFile::decoded(packed);
     return true;
 }
 

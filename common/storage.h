@@ -1,5 +1,6 @@
 #pragma once
 #include "common/packedlines.h"
+#include "common/textfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,10 +31,13 @@ QString filePath(const QString &name);
 bool save(const QString &name, const PackedLines &lines);
 bool save(const QString &name, const QStringList &lines);
 
-// A loader tells what it read from a store file: TextFile::contentDigest()
-// of the file's bytes. A save whose bytes have that digest (the file held
-// exactly what the save would write) is skipped while the file exists.
-void noteRead(const QString &name, const QByteArray &digest);
+// Reads a store file's lines, as TextFile::readLines() does, and remembers
+// what was read: a save of exactly these bytes is then skipped while the
+// file exists.
+bool readLines(const QString &name, PackedLines &lines, QString *error,
+               TextFile::EmptyLines empty);
+bool readLines(const QString &name, QStringList &lines, QString *error,
+               TextFile::EmptyLines empty, int maxLines);
 
 // The lines of the last save of a store file that failed, when none has
 // succeeded since: the changes that the user was told are kept while the

@@ -10,12 +10,10 @@
 #include <cstring>
 #include <memory>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include <algorithm>
 
@@ -43,7 +41,7 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
         return false;
     };
     // Built-in resources are small and trusted; they live in the program.
-    if (path.startsWith(u':') || path.startsWith(QLatin1String("qrc:"))) {
+    if (path.startsWith(u':')) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return fail(file.errorString());
@@ -130,10 +128,16 @@ bool readLines(const QString &path, QStringList &lines, QString *error, EmptyLin
     PackedLines packed;
     if (!readLines(path, packed, error, empty, maxLines, PackedLines::Ends::LF, digest))
         return false;
-    lines.reserve(lines.size() + qsizetype(packed.size()));
-    for (size_t i = 0; i < packed.size(); ++i)
-        lines.append(QString::fromUtf8(packed[i].data(), qsizetype(packed[i].size())));
+    lines += decoded(packed);
     return true;
+}
+
+QStringList decoded(const PackedLines &lines) {
+    QStringList out;
+    out.reserve(qsizetype(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i)
+        out.append(QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size())));
+    return out;
 }
 
 // Why a write failed. A short write leaves Qt's text at "Unknown error", so
@@ -154,7 +158,6 @@ static QString failure(const QFileDevice &file, int savedErrno, const QString &p
     return QStringLiteral("The file could not be written completely.");
 }
 
-#ifdef Q_OS_UNIX
 // Syncs a folder, so that a rename in it is on the disk. File systems that
 // cannot sync a folder say so; the rename has happened either way.
 static void syncFolder(const QString &folder) {
@@ -164,7 +167,6 @@ static void syncFolder(const QString &folder) {
     ::fsync(fd);
     ::close(fd);
 }
-#endif
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
     // A save replaces the file a link leads to. Where that is a device, a
@@ -183,11 +185,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
             *error = file.errorString();
         return false;
     }
-#ifdef Q_OS_UNIX
     // Held until the file is renamed or dropped: a copy of the program that
     // starts meanwhile sees that this temporary file is still being written.
     ::flock(file.handle(), LOCK_EX | LOCK_NB);
-#endif
     // QSaveFile keeps up to 16 KiB in its buffer, and when its own final
     // flush fails, commit() still renames the incomplete file over the old
     // one. So the data are flushed and synced here, each step checked, and
@@ -200,12 +200,10 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
         ok = file.flush() && file.error() == QFileDevice::NoError;
         savedErrno = errno;
     }
-#ifdef Q_OS_UNIX
     if (ok && ::fsync(file.handle()) != 0) {
         ok = false;
         savedErrno = errno;
     }
-#endif
     if (!ok) {
         if (error)
             *error = failure(file, savedErrno, path, bytes.size());
@@ -219,9 +217,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
             *error = failure(file, errno, path, 0);
         return false;
     }
-#ifdef Q_OS_UNIX
-    syncFolder(QFileInfo(path).absolutePath());
-#endif
+    // The folder the rename happened in: QSaveFile replaces the file a link
+    // leads to, in the link target's folder.
+    syncFolder(QFileInfo(path).canonicalPath());
     return true;
 }
 
@@ -271,7 +269,6 @@ int removeLeftovers(const QString &folder, const QStringList &names) {
         if (!leftover.match(entry).hasMatch())
             continue;
         const QString path = dir.filePath(entry);
-#ifdef Q_OS_UNIX
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
@@ -283,10 +280,6 @@ int removeLeftovers(const QString &folder, const QStringList &names) {
         if (free && ::unlink(QFile::encodeName(path).constData()) == 0)
             ++removed;
         ::close(fd);
-#else
-        if (QFile::remove(path))
-            ++removed;
-#endif
     }
     return removed;
 }

@@ -33,6 +33,9 @@ bool readLines(const QString &path, QStringList &lines, QString *error = nullptr
                EmptyLines empty = EmptyLines::Keep, int maxLines = -1,
                QByteArray *digest = nullptr);
 
+// The lines decoded as UTF-8.
+QStringList decoded(const PackedLines &lines);
+
 // A digest that tells one content from another within this run of the
 // program (not a checksum to store): a fast hash of the bytes and their length.
 QByteArray contentDigest(const char *data, size_t size);

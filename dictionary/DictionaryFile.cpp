@@ -1,13 +1,14 @@
 #include "dictionary/DictionaryFile.h"
 
+#include "common/storage.h"
 #include "common/textfile.h"
 
 namespace DictionaryFile {
 
-bool read(const QString &path, PackedLines &rows, QString *error, QByteArray *digest) {
+bool readStore(PackedLines &rows, QString *error) {
     rows.clear();
-    return TextFile::readLines(path, rows, error, TextFile::EmptyLines::Skip, -1,
-                               PackedLines::Ends::LF, digest);
+    return Storage::readLines(QString::fromLatin1(Storage::DictionaryFile), rows, error,
+                              TextFile::EmptyLines::Skip);
 }
 
 bool readWordFile(const QString &path, PackedLines &rows, QString *error) {

@@ -8,11 +8,9 @@
 // holds one), so a blank line in a hand-edited file loses nothing.
 namespace DictionaryFile {
 
-// Returns false when the file cannot be read (the rows are left empty).
-// `digest`, when given, receives the digest of the file's bytes
-// (TextFile::contentDigest).
-bool read(const QString &path, PackedLines &rows, QString *error = nullptr,
-          QByteArray *digest = nullptr);
+// Reads the program's dictionary file in the preferences folder. Returns
+// false when the file cannot be read (the rows are left empty).
+bool readStore(PackedLines &rows, QString *error = nullptr);
 
 // Reads a word file chosen by the user: the same format, and a lone CR
 // (an old Mac line end) also ends a line, so no word ever holds a CR or LF.

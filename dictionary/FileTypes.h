@@ -11,4 +11,4 @@ struct FileType {
 
 namespace FileTypes {
 inline constexpr FileType Text{"text", "txt", "TEXT", "????"};
-} // namespace FileTypes1
+} // namespace FileTypes

@@ -160,7 +160,6 @@ MaintenanceWindow::MaintenanceWindow()
 
 void MaintenanceWindow::onOpen() {
     loadDictionary();
-    m_shownCount = m_words->count();
     showCountGrouped();
 }
 
@@ -186,9 +185,10 @@ static QString stampOf(const QFileInfo &file) {
 }
 
 void MaintenanceWindow::loadDictionary() {
-    const QString path = Storage::filePath(QString::fromLatin1(Storage::DictionaryFile));
+    const QString name = QString::fromLatin1(Storage::DictionaryFile);
+    const QString path = Storage::filePath(name);
     // Words whose save failed are kept until a save succeeds.
-    if (PackedLines kept; Storage::unsaved(QString::fromLatin1(Storage::DictionaryFile), kept)) {
+    if (PackedLines kept; Storage::unsaved(name, kept)) {
         m_words->replaceAll(std::move(kept));
         return;
     }
@@ -202,20 +202,16 @@ void MaintenanceWindow::loadDictionary() {
         // at close unless the user fills the list anew.
         PackedLines rows;
         QString error;
-        QByteArray digest;
-        const bool ok = DictionaryFile::read(path, rows, &error, &digest);
+        const bool ok = DictionaryFile::readStore(rows, &error);
         const bool reported = m_keepUnreadableFile;
-        if (ok)
-            Storage::noteRead(QString::fromLatin1(Storage::DictionaryFile), digest);
         m_words->replaceAll(std::move(rows));
-        if (!ok && !reported) {
+        if (!ok && !reported)
             Storage::tellReadFailure(path, error);
-        }
         m_keepUnreadableFile = !ok;
         if (ok)
             m_loadedStamp = stamp;
     } else {
-        useDefaultListButton->click();
+        useDefaultList();
         // Once saved, the file holds the list as it is: a second load
         // (start-up asks for one) has nothing to read.
         if (saveDictionary())
@@ -234,7 +230,10 @@ void MaintenanceWindow::useDefaultList() {
     showCountPlain();
 }
 
-void MaintenanceWindow::showCountGrouped() { wordCount->setText(formatGrouped(m_shownCount)); }
+void MaintenanceWindow::showCountGrouped() {
+    m_shownCount = m_words->count();
+    wordCount->setText(formatGrouped(m_shownCount));
+}
 
 void MaintenanceWindow::showCountPlain() { wordCount->setText(Str(m_words->count())); }
 
@@ -255,7 +254,6 @@ void MaintenanceWindow::addWord() {
         return;
     for (const QString &word : WordList::splitEntry(text))
         m_words->append(word);
-    m_shownCount = m_words->count();
     showCountGrouped();
     newWord->clear();
 }
@@ -270,7 +268,6 @@ void MaintenanceWindow::deleteSelectedWord() {
     // The list would move the selection to the next word; a second Return
     // must not delete that one too.
     wordList->selectionModel()->clearSelection();
-    m_shownCount = m_words->count();
     showCountGrouped();
 }
 
@@ -278,8 +275,7 @@ void MaintenanceWindow::clearTable() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) != MsgBox::OK)
         return;
     m_words->clear();
-    wordCount->setText(QStringLiteral("0"));
-    update();
+    showCountPlain();
 }
 
 void MaintenanceWindow::sortTable() { m_words->sortAscending(); }
@@ -291,7 +287,6 @@ void MaintenanceWindow::removeWordsWithApostrophes() {
 
 void MaintenanceWindow::loadFile() {
     replaceWordsFromChosenFile();
-    m_shownCount = m_words->count();
     showCountGrouped();
 }
 

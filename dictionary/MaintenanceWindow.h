@@ -83,8 +83,9 @@ public:
     // a folder that exists.
     static QString dialogStartFolder();
 
-    // The counter's two renderings: the size last counted, grouped ("29,394"), and the row
-    // count plain ("29394").
+    // The counter's two renderings of the row count: grouped ("29,394"),
+    // which also records the count as the one last counted, and plain
+    // ("29394").
     void showCountGrouped();
     void showCountPlain();
     // The size last counted for the grouped rendering.

@@ -8,23 +8,20 @@
 void Preferences::load() {
     const QString name = QString::fromLatin1(Storage::PreferencesFile);
     const QString path = Storage::filePath(name);
-    if (!QFileInfo::exists(path))
-        Storage::save(name, PreferencesFile::defaults());
+    m_keepUnreadableFile = false;
     QStringList lines;
     QString error;
-    m_keepUnreadableFile = false;
-    QByteArray digest;
-    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, 2, &digest)) {
+    if (!QFileInfo::exists(path)) {
+        // First launch: the defaults, written for the next one. A file that
+        // could not be created has been reported by the save.
         lines = PreferencesFile::defaults();
-        // A file that could not be created has been reported by the save.
-        if (QFileInfo::exists(path)) {
-            m_keepUnreadableFile = true;
-            Storage::tellReadFailure(path, error,
-                                     QStringLiteral("The default settings are used. The file is "
-                                                    "left as it is unless you change a setting."));
-        }
-    } else {
-        Storage::noteRead(name, digest);
+        Storage::save(name, lines);
+    } else if (!Storage::readLines(name, lines, &error, TextFile::EmptyLines::Keep, 2)) {
+        lines = PreferencesFile::defaults();
+        m_keepUnreadableFile = true;
+        Storage::tellReadFailure(path, error,
+                                 QStringLiteral("The default settings are used. The file is "
+                                                "left as it is unless you change a setting."));
     }
     m_settings = PreferencesFile::parse(lines);
     emit soundOnChanged(m_settings.sound);

@@ -39,13 +39,9 @@ HelpWindow::HelpWindow() {
                         ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
                         : new QMenuBar(this);
     setMenuBar(bar);
-    // This window's Print Help item runs the window's own handler and no
-    // other: a binding the bar may bring for the application's handler (made
-    // with the item itself as context) is dropped, so the help prints once.
-    if (QAction *print = bar->findChild<QAction *>(QStringLiteral("FilePrintHelp"))) {
-        disconnect(print, &QAction::triggered, print, nullptr);
+    // The help bar leaves Print Help for this window's own handler.
+    if (QAction *print = bar->findChild<QAction *>(QStringLiteral("FilePrintHelp")))
         connect(print, &QAction::triggered, this, &HelpWindow::printHelp);
-    }
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("HelpContent"));

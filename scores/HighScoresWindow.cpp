@@ -6,7 +6,6 @@
 #include "common/textfile.h"
 #include "scores/ScoreModel.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
@@ -97,27 +96,22 @@ void HighScoresWindow::loadScores() {
         return;
     }
     if (!QFileInfo::exists(path)) {
-        // First launch. When the file cannot be created (the save has said
-        // so), the table starts from the same content in memory.
+        // First launch: the table starts from what the save writes, whether
+        // or not the file could be created (the save says so when not).
         const ScoreTable fresh = ScoreTable::firstLaunch();
-        if (!Storage::save(name, fresh.toLines())) {
-            m_model->setTable(fresh);
-            return;
-        }
+        Storage::save(name, fresh.toLines());
+        m_model->setTable(fresh);
+        return;
     }
     QStringList lines;
     QString error;
-    QByteArray digest;
-    if (!TextFile::readLines(path, lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size,
-                             &digest)) {
+    if (!Storage::readLines(name, lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size)) {
         // An unreadable file gives ten vacant rows; it is replaced only when
         // the table next changes.
         Storage::tellReadFailure(path, error,
                                  QStringLiteral("The table starts empty. The file is left as it "
                                                 "is until the table changes."));
         lines.clear();
-    } else {
-        Storage::noteRead(name, digest);
     }
     m_model->setTable(ScoreTable::fromLines(lines));
 }

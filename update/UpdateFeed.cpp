@@ -34,8 +34,7 @@ QString withoutBidiControls(const QString &text) {
         const char16_t u = c.unicode();
         return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
     };
-    if (std::none_of(text.cbegin(), text.cend(), isControl))
-        return text;
+    // removeIf() copies nothing when no character matches.
     QString out = text;
     out.removeIf(isControl);
     return out;

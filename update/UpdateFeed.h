@@ -21,7 +21,6 @@ QString returnValue(const QString &page, const QString &name);
 // This is an equality test: an older version is offered like a newer one.
 bool isCurrent(const QString &version, int major, int minor, int bug);
 
-// What one reply from the feed leads to.
 // Feed text without the characters that reorder what follows them on
 // screen (U+202A to U+202E and U+2066 to U+2069), so a feed cannot make its
 // text read backwards. Version and description come out of decide() so.
@@ -38,6 +37,7 @@ QString cutMark();
 // or a character made of two UTF-16 units.
 QString shownDescription(const QString &description);
 
+// What one reply from the feed leads to.
 struct Decision {
     enum Outcome {
         CloseSilently, // empty page: the check ends without a word

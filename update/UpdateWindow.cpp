@@ -2,6 +2,7 @@
 
 #include "common/version.h"
 #include "common/defaultbutton.h"
+#include "common/escapecloses.h"
 #include "common/msgbox.h"
 #include "update/UpdateFeed.h"
 #include "update/SelfTestWindow.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -65,6 +65,7 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     network->setObjectName(QStringLiteral("hp"));
 
     DefaultButtonFilter::install(this);
+    EscapeClosesFilter::install(this);
 }
 
 UpdateWindow::~UpdateWindow() { dropRequest(); }
@@ -212,12 +213,4 @@ void UpdateWindow::closeEvent(QCloseEvent *event) {
     // it would still deliver is dropped.
     dropRequest();
     QWidget::closeEvent(event);
-}
-
-void UpdateWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancelButton->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -55,7 +55,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Takes what has arrived of the page; a page over MaxFeedBytes is an error.
