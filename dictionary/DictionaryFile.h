@@ -1,5 +1,6 @@
 #pragma once
 #include "common/packedlines.h"
+#include "common/textfile.h"
 
 #include <QString>
 
@@ -8,9 +9,9 @@
 // holds one), so a blank line in a hand-edited file loses nothing.
 namespace DictionaryFile {
 
-// Reads the program's dictionary file in the preferences folder. Returns
-// false when the file cannot be read (the rows are left empty).
-bool readStore(PackedLines &rows, QString *error = nullptr);
+// How the lines are read: LF or CRLF ends a line (TextFile's default), and
+// empty lines are skipped.
+inline constexpr TextFile::EmptyLines EmptyLines = TextFile::EmptyLines::Skip;
 
 // Reads a word file chosen by the user: the same format, and a lone CR
 // (an old Mac line end) also ends a line, so no word ever holds a CR or LF.

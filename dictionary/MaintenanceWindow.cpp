@@ -202,7 +202,7 @@ void MaintenanceWindow::loadDictionary() {
         // at close unless the user fills the list anew.
         PackedLines rows;
         QString error;
-        const bool ok = DictionaryFile::readStore(rows, &error);
+        const bool ok = Storage::readLines(name, rows, &error, DictionaryFile::EmptyLines);
         const bool reported = m_keepUnreadableFile;
         m_words->replaceAll(std::move(rows));
         if (!ok && !reported)
