@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/MenuBars.h"
-#include "common/sharedwindow.h"
+#include "common/widgets/sharedwindow.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -21,7 +21,9 @@ static App::CommandHook &commandHook() {
     return hook;
 }
 
-void App::setCommandHook(CommandHook hook) { commandHook() = std::move(hook); }
+void App::setCommandHook(CommandHook hook) {
+    commandHook() = std::move(hook);
+}
 
 bool App::intercepted(const char *itemName) {
     return commandHook() && commandHook()(QString::fromLatin1(itemName));
@@ -38,7 +40,9 @@ App::~App() {
         s_app = nullptr;
 }
 
-App *App::instance() { return s_app; }
+App *App::instance() {
+    return s_app;
+}
 
 QMenuBar *App::createMenuBar(MenuBarKind kind, QWidget *window) {
     QMenuBar *bar = kind == MenuBarKind::Main ? MenuBars::createMainBar(window)
@@ -93,7 +97,8 @@ void App::showMaintenance() {
 void App::showScores() {
     if (intercepted("ScoresShow"))
         return;
-    SharedWindows::showAt(Shared<HighScoresWindow>::hiddenInstance(), HighScoresWindow::HomePosition);
+    SharedWindows::showAt(Shared<HighScoresWindow>::hiddenInstance(),
+                          HighScoresWindow::HomePosition);
 }
 
 void App::checkForUpdate() {

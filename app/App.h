@@ -1,6 +1,6 @@
 #pragma once
-#include "common/appinterface.h"
-#include "common/version.h"
+#include "common/core/version.h"
+#include "common/widgets/appinterface.h"
 
 #include <QObject>
 #include <QString>
@@ -17,12 +17,6 @@ public:
     App();
     ~App() override;
     static App *instance();
-
-    static constexpr int MajorVersion = Version::Major;
-    static constexpr int MinorVersion = Version::Minor;
-    static constexpr int BugVersion = Version::Bug;
-    static QString ShortVersion() { return Version::shortText(); }
-    static QString LongVersion() { return Version::longText(); }
 
     QMenuBar *createMenuBar(MenuBarKind kind, QWidget *window) override;
 

@@ -1,7 +1,7 @@
 #include "app/Ending.h"
 
 #include "app/App.h"
-#include "common/storage.h"
+#include "common/widgets/storage.h"
 
 #include <QApplication>
 #include <QEvent>

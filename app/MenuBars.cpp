@@ -163,34 +163,54 @@ private:
 
     template <class TextArea> static void runOnTextArea(TextArea *t, EditCommand c) {
         switch (c) {
-        case EditCommand::Undo: t->undo(); break;
-        case EditCommand::Cut: t->cut(); break;
-        case EditCommand::Copy: t->copy(); break;
-        case EditCommand::Paste: t->paste(); break;
+        case EditCommand::Undo:
+            t->undo();
+            break;
+        case EditCommand::Cut:
+            t->cut();
+            break;
+        case EditCommand::Copy:
+            t->copy();
+            break;
+        case EditCommand::Paste:
+            t->paste();
+            break;
         case EditCommand::Clear: {
             QTextCursor cursor = t->textCursor();
             cursor.removeSelectedText();
             t->setTextCursor(cursor);
             break;
         }
-        case EditCommand::SelectAll: t->selectAll(); break;
+        case EditCommand::SelectAll:
+            t->selectAll();
+            break;
         }
     }
 
     void run(EditCommand c) {
         if (auto *le = qobject_cast<QLineEdit *>(m_target.data())) {
             switch (c) {
-            case EditCommand::Undo: le->undo(); break;
-            case EditCommand::Cut: le->cut(); break;
-            case EditCommand::Copy: le->copy(); break;
-            case EditCommand::Paste: le->paste(); break;
+            case EditCommand::Undo:
+                le->undo();
+                break;
+            case EditCommand::Cut:
+                le->cut();
+                break;
+            case EditCommand::Copy:
+                le->copy();
+                break;
+            case EditCommand::Paste:
+                le->paste();
+                break;
             case EditCommand::Clear:
                 // del() removes the selection; without one it would remove
                 // the character after the cursor, which Clear must not do.
                 if (le->hasSelectedText())
                     le->del();
                 break;
-            case EditCommand::SelectAll: le->selectAll(); break;
+            case EditCommand::SelectAll:
+                le->selectAll();
+                break;
             }
         } else if (auto *pe = qobject_cast<QPlainTextEdit *>(m_target.data())) {
             runOnTextArea(pe, c);
@@ -226,9 +246,8 @@ public:
     }
 
     void apply() {
-        const Qt::ShortcutContext context = hasOwnBar(QApplication::activeWindow())
-                                                ? Qt::WindowShortcut
-                                                : Qt::ApplicationShortcut;
+        const Qt::ShortcutContext context =
+            hasOwnBar(QApplication::activeWindow()) ? Qt::WindowShortcut : Qt::ApplicationShortcut;
         m_actions.removeAll(QPointer<QAction>());
         for (const QPointer<QAction> &a : std::as_const(m_actions)) {
             if (a->shortcutContext() != context)
@@ -239,8 +258,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type t = event->type();
-        if ((t == QEvent::WindowActivate || t == QEvent::WindowDeactivate) && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow())
+        if ((t == QEvent::WindowActivate || t == QEvent::WindowDeactivate) &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
             apply();
         return false;
     }

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/Ending.h"
-#include "common/accessibility.h"
-#include "common/appicon.h"
-#include "common/fonts.h"
-#include "common/storage.h"
+#include "common/widgets/accessibility.h"
+#include "common/widgets/appicon.h"
+#include "common/widgets/fonts.h"
+#include "common/widgets/storage.h"
 #include "game/GameWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "bench_common.h"
 
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 
 #include <QMap>
 #include <QTemporaryDir>
@@ -37,6 +37,8 @@ QString wordFile(int n) {
     return files.value(n);
 }
 
-void writeWordFile(const QString &path, int n) { TextFile::writeLines(path, words(n)); }
+void writeWordFile(const QString &path, int n) {
+    TextFile::writeLines(path, words(n));
+}
 
 } // namespace Bench

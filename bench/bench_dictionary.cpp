@@ -3,8 +3,8 @@
 // Run: build/bench/tumblewick_bench [--benchmark_filter=...]
 #include "bench_common.h"
 
-#include "common/storage.h"
-#include "common/textfile.h"
+#include "common/core/textfile.h"
+#include "common/widgets/storage.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Scrambler.h"
@@ -20,7 +20,8 @@ MaintenanceWindow *maintenanceWith(int words) {
     static int loaded = -1;
     MaintenanceWindow *m = MaintenanceWindow::instance();
     if (loaded != words) {
-        Bench::writeWordFile(Storage::filePath(QString::fromLatin1(Storage::DictionaryFile)), words);
+        Bench::writeWordFile(Storage::filePath(QString::fromLatin1(Storage::DictionaryFile)),
+                             words);
         m->loadDictionary();
         loaded = words;
     }
@@ -86,8 +87,8 @@ void BM_GetAWord(benchmark::State &state) {
     WordList &list = maintenanceWith(int(state.range(0)))->words();
     Random r(42);
     for (auto _ : state) {
-        const Scrambler::Draw d =
-            Scrambler::draw(list.count(), [&list](int i) { return list.wordAt(i); }, r);
+        const Scrambler::Draw d = Scrambler::draw(
+            list.count(), [&list](int i) { return list.wordAt(i); }, r);
         benchmark::DoNotOptimize(d.scramble.size());
     }
 }

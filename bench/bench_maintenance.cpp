@@ -29,7 +29,7 @@ constexpr int kWords = 1000000;
 struct Fixture {
     QString wordFile = Bench::wordFile(kWords);
     std::vector<std::string> words = Bench::words(kWords); // unsorted
-    MaintenanceWindow *window = new MaintenanceWindow(); // never closed: nothing is saved
+    MaintenanceWindow *window = new MaintenanceWindow();   // never closed: nothing is saved
 
     Fixture() {
         window->words().replaceAll(words);
@@ -77,7 +77,8 @@ void BM_LoadFile_Maintenance(benchmark::State &state) {
 
 void BM_SaveFile_Floor(benchmark::State &state) {
     Fixture &f = fixture();
-    const std::string path = (Bench::tempDir() + QStringLiteral("/floor-maintenance.txt")).toStdString();
+    const std::string path =
+        (Bench::tempDir() + QStringLiteral("/floor-maintenance.txt")).toStdString();
     for (auto _ : state) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         for (const std::string &w : f.words)

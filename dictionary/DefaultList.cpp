@@ -17,8 +17,7 @@ const std::string &rawText() {
 
 // The stored rows are separated by CR alone; none is empty.
 const PackedLines &packed() {
-    static const PackedLines rows =
-        PackedLines::split(rawText(), false, PackedLines::Ends::LFOrCR);
+    static const PackedLines rows = PackedLines::split(rawText(), false, PackedLines::Ends::LFOrCR);
     return rows;
 }
 

@@ -1,6 +1,6 @@
 #include "dictionary/DictionaryFile.h"
 
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 
 namespace DictionaryFile {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "common/packedlines.h"
-#include "common/textfile.h"
+#include "common/core/packedlines.h"
+#include "common/core/textfile.h"
 
 #include <QString>
 

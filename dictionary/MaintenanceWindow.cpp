@@ -1,25 +1,25 @@
 #include "dictionary/MaintenanceWindow.h"
 
-#include "common/numbers.h"
-#include "common/defaultbutton.h"
-#include "common/msgbox.h"
-#include "common/storage.h"
-#include "common/textfile.h"
+#include "common/core/numbers.h"
+#include "common/core/textfile.h"
+#include "common/widgets/defaultbutton.h"
+#include "common/widgets/msgbox.h"
+#include "common/widgets/storage.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/DictionaryFile.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHeaderView>
-#include <QTableView>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableView>
 
 static MaintenanceWindow::FileChooser &openChooser() {
     static MaintenanceWindow::FileChooser chooser;
@@ -31,8 +31,12 @@ static MaintenanceWindow::FileChooser &saveChooser() {
     return chooser;
 }
 
-void MaintenanceWindow::setOpenFileChooser(FileChooser chooser) { openChooser() = std::move(chooser); }
-void MaintenanceWindow::setSaveFileChooser(FileChooser chooser) { saveChooser() = std::move(chooser); }
+void MaintenanceWindow::setOpenFileChooser(FileChooser chooser) {
+    openChooser() = std::move(chooser);
+}
+void MaintenanceWindow::setSaveFileChooser(FileChooser chooser) {
+    saveChooser() = std::move(chooser);
+}
 
 QString MaintenanceWindow::dialogStartFolder() {
     // Only a folder that exists: given a missing path, the file dialog would
@@ -95,8 +99,8 @@ MaintenanceWindow::MaintenanceWindow()
     // A screen reader reads the count itself; the caption describes it.
     wordCount->setAccessibleDescription(QStringLiteral("Number of words"));
 
-    const auto button = [this, &bold](const char *name, const QString &caption, int x, int y,
-                                       int w, int h) {
+    const auto button = [this, &bold](const char *name, const QString &caption, int x, int y, int w,
+                                      int h) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, w, h);
@@ -235,7 +239,9 @@ void MaintenanceWindow::showCountGrouped() {
     wordCount->setText(formatGrouped(m_shownCount));
 }
 
-void MaintenanceWindow::showCountPlain() { wordCount->setText(Str(m_words->count())); }
+void MaintenanceWindow::showCountPlain() {
+    wordCount->setText(Str(m_words->count()));
+}
 
 bool MaintenanceWindow::onWordClicked() {
     addWordButton->setDefault(false);
@@ -272,13 +278,16 @@ void MaintenanceWindow::deleteSelectedWord() {
 }
 
 void MaintenanceWindow::clearTable() {
-    if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) != MsgBox::OK)
+    if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) !=
+        MsgBox::OK)
         return;
     m_words->clear();
     showCountPlain();
 }
 
-void MaintenanceWindow::sortTable() { m_words->sortAscending(); }
+void MaintenanceWindow::sortTable() {
+    m_words->sortAscending();
+}
 
 void MaintenanceWindow::removeWordsWithApostrophes() {
     m_words->removeWordsWithApostrophes();

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/sharedwindow.h"
+#include "common/widgets/sharedwindow.h"
 #include "dictionary/WordList.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // Turns fuzz input into the lines a store file reader sees.
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -16,8 +16,8 @@ inline QStringList fuzzLines(const uint8_t *data, size_t size, int maxLines) {
     return lines;
 }
 
-#define FUZZ_CHECK(cond)                                                                          \
-    do {                                                                                          \
-        if (!(cond))                                                                              \
-            std::abort();                                                                         \
+#define FUZZ_CHECK(cond)                                                                           \
+    do {                                                                                           \
+        if (!(cond))                                                                               \
+            std::abort();                                                                          \
     } while (0)

@@ -1,7 +1,7 @@
 // The preferences reader: any file gives a valid setting, and what is written
 // back reads as the same setting.
-#include "game/PreferencesFile.h"
 #include "fuzz_common.h"
+#include "game/PreferencesFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const PreferencesFile::Settings s = PreferencesFile::parse(fuzzLines(data, size, 2));

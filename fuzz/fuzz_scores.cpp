@@ -1,7 +1,7 @@
 // The score file reader: any file gives ten rows; the file written from them
 // is ten lines that read back as the same rows; an insertion keeps ten rows
 // in ranked order where the file was ranked.
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "fuzz_common.h"
 #include "scores/ScoreTable.h"
 

@@ -1,6 +1,6 @@
 #include "game/Game.h"
 
-#include "common/sound.h"
+#include "common/widgets/sound.h"
 #include "dictionary/WordList.h"
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
@@ -18,8 +18,12 @@ struct BuiltInSounds::Impl {
 
 BuiltInSounds::BuiltInSounds() : d(std::make_unique<Impl>()) {}
 BuiltInSounds::~BuiltInSounds() = default;
-void BuiltInSounds::timeUp() { d->microwave.playToEnd(); }
-void BuiltInSounds::newHighScore() { d->ok3.playToEnd(); }
+void BuiltInSounds::timeUp() {
+    d->microwave.playToEnd();
+}
+void BuiltInSounds::newHighScore() {
+    d->ok3.playToEnd();
+}
 
 Game::Game(Preferences *preferences, WordSource words, TenthScore tenthScore, TurnClock *clock,
            GameSounds *sounds, QObject *parent)
@@ -40,7 +44,9 @@ void Game::setSounds(GameSounds *sounds) {
     m_sounds = std::shared_ptr<GameSounds>(sounds, [](GameSounds *) {});
 }
 
-void Game::setRandom(std::unique_ptr<Random> random) { m_random = std::move(random); }
+void Game::setRandom(std::unique_ptr<Random> random) {
+    m_random = std::move(random);
+}
 
 // Finds a letter in what is left of the pot; capitals and small letters
 // count as the same letter.
@@ -82,7 +88,9 @@ QString Game::bannerText(Verdict verdict) {
     return QString();
 }
 
-qint32 Game::pointsFor(const QString &word) { return 10 + qint32(Scrambler::length(word)); }
+qint32 Game::pointsFor(const QString &word) {
+    return 10 + qint32(Scrambler::length(word));
+}
 
 void Game::resetTurnCounters() {
     m_wordsThisTurn = 0;
@@ -100,7 +108,8 @@ void Game::drawWord() {
     const WordList *words = m_words ? m_words() : nullptr;
     const Scrambler::Draw d =
         words ? Scrambler::draw(
-                    words->count(), [words](int i) { return Scrambler::playable(words->bytesView(i)); }, *m_random)
+                    words->count(),
+                    [words](int i) { return Scrambler::playable(words->bytesView(i)); }, *m_random)
               : Scrambler::Draw{};
     m_word = d.word;
     m_scramble = d.scramble;
@@ -188,7 +197,9 @@ bool Game::entersTopTen(qint32 total, const std::function<double()> &tenthScore)
     return total > 0 && tenthScore && tenthScore() < double(total);
 }
 
-void Game::checkTopTen() { m_enteredTopTen = entersTopTen(m_totalPoints, m_tenthScore); }
+void Game::checkTopTen() {
+    m_enteredTopTen = entersTopTen(m_totalPoints, m_tenthScore);
+}
 
 void Game::tick() {
     if (m_phase != Phase::TurnRunning || m_secondsLeft <= 0)

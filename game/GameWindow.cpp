@@ -1,11 +1,11 @@
 #include "game/GameWindow.h"
 
-#include "common/accessibility.h"
-#include "common/appinterface.h"
-#include "common/defaultbutton.h"
-#include "common/msgbox.h"
-#include "common/pendinginput.h"
-#include "common/numbers.h"
+#include "common/core/numbers.h"
+#include "common/widgets/accessibility.h"
+#include "common/widgets/appinterface.h"
+#include "common/widgets/defaultbutton.h"
+#include "common/widgets/msgbox.h"
+#include "common/widgets/pendinginput.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
@@ -120,35 +120,35 @@ void GameWindow::buildControls() {
         letterPot->setPalette(pal);
     }
 
-    letterPotCaption = label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20,
-                        Qt::AlignHCenter);
+    letterPotCaption =
+        label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20, Qt::AlignHCenter);
     yourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
     // Room for any word the game can draw, and no more.
     yourWord->setMaxLength(int(WordList::kMaxWordBytes));
-    yourWordCaption = label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20,
-                        Qt::AlignHCenter);
+    yourWordCaption =
+        label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20, Qt::AlignHCenter);
     enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
     // A click on Enter leaves the focus in Your Word, so typing goes on at
     // once; Tab still reaches the button.
     enterButton->setFocusPolicy(Qt::TabFocus);
-    wordsCaption = label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20,
-                        Qt::AlignRight);
+    wordsCaption =
+        label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20, Qt::AlignRight);
     wordsThisTurn = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
-                   QStringLiteral("Words this turn"));
+                          QStringLiteral("Words this turn"));
     pointsCaption = label("StaticText5", QStringLiteral("Points this turn:"), 218, 314, 120, 20,
-                        Qt::AlignRight);
+                          Qt::AlignRight);
     pointsThisTurn = label("NPoints", QStringLiteral("0"), 346, 314, 35, 20, Qt::AlignHCenter,
-                    QStringLiteral("Points this turn"));
-    totalCaption = label("StaticText", QStringLiteral("Total Points:"), 217, 348, 120, 20,
-                       Qt::AlignRight);
+                           QStringLiteral("Points this turn"));
+    totalCaption =
+        label("StaticText", QStringLiteral("Total Points:"), 217, 348, 120, 20, Qt::AlignRight);
     totalPoints = label("TPoints", QStringLiteral("0"), 346, 348, 35, 20, Qt::AlignHCenter,
-                    QStringLiteral("Total Points"));
+                        QStringLiteral("Total Points"));
     endGameButton = button("EndGame", QStringLiteral("End Game"), 244, 383, 100, 20);
     startGameButton = button("StartGame", QStringLiteral("Start Game"), 92, 22, 100, 20);
     startTurnButton = button("StartTurn", QStringLiteral("Start Turn"), 248, 22, 100, 20);
 
-    banner = label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter,
-                   QStringLiteral("Message"));
+    banner =
+        label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter, QStringLiteral("Message"));
     banner->setFont(helveticaNeue(22));
     colour(banner, red);
 
@@ -157,12 +157,12 @@ void GameWindow::buildControls() {
     bannerTimer->setInterval(1000);
     bannerTimer->setSingleShot(true);
 
-    turnNumberCaption = label("StaticText8", QStringLiteral("Turn Number:"), 118, 509, 152, 20,
-                        Qt::AlignRight);
+    turnNumberCaption =
+        label("StaticText8", QStringLiteral("Turn Number:"), 118, 509, 152, 20, Qt::AlignRight);
     turnNumberCaption->setFont(helveticaNeue(20));
     turnNumberCaption->hide();
-    turnNumber = label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter,
-                 QStringLiteral("Turn Number"));
+    turnNumber =
+        label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter, QStringLiteral("Turn Number"));
     turnNumber->setFont(helveticaNeue(20));
 
     turnLengthBox = new QGroupBox(QStringLiteral("Seconds per Turn"), central);
@@ -189,7 +189,8 @@ void GameWindow::buildControls() {
                         QStringLiteral("Seconds left"));
     colour(secondsLeft, blue);
 
-    wordWasCaption = label("Banner2", QStringLiteral("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
+    wordWasCaption =
+        label("Banner2", QStringLiteral("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
     wordWasCaption->setFont(helveticaNeue(22));
     colour(wordWasCaption, red);
     answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter,
@@ -230,11 +231,12 @@ void GameWindow::connectGame() {
         if (!scramble.isEmpty())
             Accessibility::announce(this, spelledOut(scramble));
     });
-    connect(m_game, &Game::countersChanged, this, [this](qint32 words, qint32 points, qint32 total) {
-        wordsThisTurn->setText(Str(words));
-        pointsThisTurn->setText(Str(points));
-        totalPoints->setText(Str(total));
-    });
+    connect(m_game, &Game::countersChanged, this,
+            [this](qint32 words, qint32 points, qint32 total) {
+                wordsThisTurn->setText(Str(words));
+                pointsThisTurn->setText(Str(points));
+                totalPoints->setText(Str(total));
+            });
     connect(m_game, &Game::turnChanged, this, [this](int turn) { turnNumber->setText(Str(turn)); });
     connect(m_game, &Game::secondsLeftChanged, this, [this](int seconds) {
         secondsLeft->setText(Str(seconds));

@@ -1,7 +1,7 @@
 #include "game/Preferences.h"
 
-#include "common/storage.h"
-#include "common/textfile.h"
+#include "common/core/textfile.h"
+#include "common/widgets/storage.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,9 @@
 
 namespace PreferencesFile {
 
-QStringList defaults() { return {QStringLiteral("True"), QStringLiteral("60")}; }
+QStringList defaults() {
+    return {QStringLiteral("True"), QStringLiteral("60")};
+}
 
 Settings parse(const QStringList &lines) {
     Settings s;

@@ -19,7 +19,9 @@ QStringList characters(const QString &word) {
     return out;
 }
 
-int length(const QString &text) { return int(characters(text).size()); }
+int length(const QString &text) {
+    return int(characters(text).size());
+}
 
 bool canScramble(const QString &word) {
     const QStringList chars = characters(word);

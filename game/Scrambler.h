@@ -39,7 +39,6 @@ QString playable(std::string_view row);
 // draws a new row; after maxAttempts the rows are scanned once from a random
 // start for a word that can be scrambled, so the work stays bounded even when
 // no row can. An empty dictionary gives found == false.
-Draw draw(int count, const std::function<QString(int)> &wordAt, Random &r,
-          int maxAttempts = 1000);
+Draw draw(int count, const std::function<QString(int)> &wordAt, Random &r, int maxAttempts = 1000);
 
 } // namespace Scrambler

@@ -1,9 +1,9 @@
 #include "help/AboutBox.h"
 
-#include "common/version.h"
-#include "common/defaultbutton.h"
-#include "common/escapecloses.h"
-#include "common/fonts.h"
+#include "common/core/version.h"
+#include "common/widgets/defaultbutton.h"
+#include "common/widgets/escapecloses.h"
+#include "common/widgets/fonts.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -56,19 +56,19 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     const QFont title = arial(30);
     const QFont version = arial(12);
 
-    titleLabel = label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45,
-                        Qt::AlignCenter, title);
+    titleLabel =
+        label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45, Qt::AlignCenter, title);
     versionCaption = label("StaticText3", QStringLiteral("Version:"), 72, 60, 50, 20,
-                        Qt::AlignLeft | Qt::AlignVCenter, version);
+                           Qt::AlignLeft | Qt::AlignVCenter, version);
     versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
-                        Qt::AlignRight | Qt::AlignVCenter, version);
+                         Qt::AlignRight | Qt::AlignVCenter, version);
     // The version is read as it shows (the text is set on open); the
     // caption describes it.
     versionLabel->setAccessibleName(QString());
     versionLabel->setAccessibleDescription(QStringLiteral("Version"));
     creditsLabel = label("StaticText2",
-                        QStringLiteral("Developed by\nLarkspire\n\nSr. Beta Tester\nTest Players"),
-                        80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
+                         QStringLiteral("Developed by\nLarkspire\n\nSr. Beta Tester\nTest Players"),
+                         80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
     creditsLabel->setAccessibleDescription(QStringLiteral("Credits"));
 
     emailButton = button("PushButton1", QStringLiteral("Email Author"), 180);
@@ -82,12 +82,22 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     EscapeClosesFilter::install(this);
 }
 
-void AboutBox::onOpen() { showVersion(); }
+void AboutBox::onOpen() {
+    showVersion();
+}
 
-void AboutBox::showVersion() { versionLabel->setText(Version::longText()); }
+void AboutBox::showVersion() {
+    versionLabel->setText(Version::longText());
+}
 
-void AboutBox::emailAuthor() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL))); }
+void AboutBox::emailAuthor() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
+}
 
-void AboutBox::visitWebSite() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL))); }
+void AboutBox::visitWebSite() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
+}
 
-void AboutBox::openStore() { QDesktopServices::openUrl(QUrl(QStringLiteral(TW_STORE_URL))); }
+void AboutBox::openStore() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_STORE_URL)));
+}

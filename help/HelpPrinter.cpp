@@ -1,6 +1,6 @@
 #include "help/HelpPrinter.h"
 
-#include "common/fonts.h"
+#include "common/widgets/fonts.h"
 
 #include <QFont>
 #include <QLocale>

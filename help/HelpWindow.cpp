@@ -1,8 +1,8 @@
 #include "help/HelpWindow.h"
 
-#include "common/appinterface.h"
-#include "common/escapecloses.h"
-#include "common/textfile.h"
+#include "common/core/textfile.h"
+#include "common/widgets/appinterface.h"
+#include "common/widgets/escapecloses.h"
 #include "help/HelpPrinter.h"
 
 #include <QAction>
@@ -14,7 +14,9 @@
 
 static HelpWindow::PrintDialog s_printDialog;
 
-void HelpWindow::setPrintDialog(PrintDialog dialog) { s_printDialog = std::move(dialog); }
+void HelpWindow::setPrintDialog(PrintDialog dialog) {
+    s_printDialog = std::move(dialog);
+}
 
 static bool runPrintDialog(QPrinter &printer) {
     if (s_printDialog)
@@ -35,9 +37,10 @@ HelpWindow::HelpWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    QMenuBar *bar = AppInterface::instance()
-                        ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
-                        : new QMenuBar(this);
+    QMenuBar *bar =
+        AppInterface::instance()
+            ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
+            : new QMenuBar(this);
     setMenuBar(bar);
     // The help bar leaves Print Help for this window's own handler.
     if (QAction *print = bar->findChild<QAction *>(QStringLiteral("FilePrintHelp")))
@@ -71,7 +74,9 @@ HelpWindow::HelpWindow() {
 
 void HelpWindow::onOpen() {}
 
-void HelpWindow::printHelp() { printSharedHelp(); }
+void HelpWindow::printHelp() {
+    printSharedHelp();
+}
 
 void HelpWindow::printSharedHelp() {
     const QString stamp = HelpPrinter::timeStamp();

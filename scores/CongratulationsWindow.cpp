@@ -1,6 +1,6 @@
 #include "scores/CongratulationsWindow.h"
 
-#include "common/defaultbutton.h"
+#include "common/widgets/defaultbutton.h"
 #include "scores/HighScoresWindow.h"
 #include "scores/ScoreTable.h"
 
@@ -75,7 +75,9 @@ void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastNa
     SharedWindows::showWindow(c);
 }
 
-void CongratulationsWindow::onNameTyped() { enterButton->setDefault(true); }
+void CongratulationsWindow::onNameTyped() {
+    enterButton->setDefault(true);
+}
 
 void CongratulationsWindow::enter() {
     // Only a game waiting to be filed is filed, and only once.

@@ -1,9 +1,9 @@
 #include "scores/HighScoresWindow.h"
 
-#include "common/escapecloses.h"
-#include "common/msgbox.h"
-#include "common/storage.h"
-#include "common/textfile.h"
+#include "common/core/textfile.h"
+#include "common/widgets/escapecloses.h"
+#include "common/widgets/msgbox.h"
+#include "common/widgets/storage.h"
 #include "scores/ScoreModel.h"
 
 #include <QFileInfo>
@@ -83,9 +83,13 @@ QString HighScoresWindow::scoreAt(int row) const {
     return row >= 0 && row < rowCount() ? table().at(row).score : QString();
 }
 
-int HighScoresWindow::rowCount() const { return m_model->table().count(); }
+int HighScoresWindow::rowCount() const {
+    return m_model->table().count();
+}
 
-const ScoreTable &HighScoresWindow::table() const { return m_model->table(); }
+const ScoreTable &HighScoresWindow::table() const {
+    return m_model->table();
+}
 
 void HighScoresWindow::loadScores() {
     const QString name = QString::fromLatin1(Storage::ScoresFile);
@@ -126,7 +130,9 @@ void HighScoresWindow::fileEntry(const QString &name, qint32 total) {
     saveScores();
 }
 
-void HighScoresWindow::onNameEdited() { saveScores(); }
+void HighScoresWindow::onNameEdited() {
+    saveScores();
+}
 
 void HighScoresWindow::clearScores() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the scores!")) !=

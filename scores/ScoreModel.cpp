@@ -22,7 +22,9 @@ int ScoreModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : m_table.count();
 }
 
-int ScoreModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int ScoreModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QVariant ScoreModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= m_table.count())

@@ -1,6 +1,6 @@
 #include "scores/ScoreTable.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 ScoreTable ScoreTable::firstLaunch() {
     ScoreTable t;

@@ -12,7 +12,7 @@ if [ "$MODE" = test ]; then
   # dpkg-dev, file and lintian build and check the Debian package; dbus-daemon
   # gives scripts/bench_startup.sh a session bus and the screen-reader test
   # its bus; x11-utils brings xprop and xwininfo.
-  PACKAGES+=(xdotool x11-utils imagemagick openbox poppler-utils clang libclang-rt-14-dev
+  PACKAGES+=(clang-format xdotool x11-utils imagemagick openbox poppler-utils clang libclang-rt-14-dev
              desktop-file-utils appstream dpkg-dev file lintian dbus-daemon at-spi2-core
              python3-pyatspi)
 fi

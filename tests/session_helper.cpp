@@ -12,8 +12,8 @@
 // printed on a "box:" line, line breaks as "|", and OK is pressed.
 #include "app/App.h"
 #include "app/Ending.h"
-#include "common/msgbox.h"
-#include "common/storage.h"
+#include "common/widgets/msgbox.h"
+#include "common/widgets/storage.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -72,8 +72,9 @@ int main(int argc, char *argv[]) {
             say("end");
         }
         addWord(QStringLiteral("final"));
-        App::menuItem(GameWindow::existing()->preferences().soundOn() ? QStringLiteral("SoundSoundOff")
-                                         : QStringLiteral("SoundSoundOn"))
+        App::menuItem(GameWindow::existing()->preferences().soundOn()
+                          ? QStringLiteral("SoundSoundOff")
+                          : QStringLiteral("SoundSoundOn"))
             ->trigger();
         say("begin");
         App::quitCommand();

@@ -41,9 +41,9 @@ private slots:
         QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QCOMPARE(box->titleLabel->text(), QStringLiteral("Tumblewick"));
         QCOMPARE(box->versionCaption->text(), QStringLiteral("Version:"));
-        QCOMPARE(box->versionLabel->text(), App::LongVersion());
+        QCOMPARE(box->versionLabel->text(), Version::longText());
         QVERIFY(box->versionLabel->text() != QStringLiteral("1.6.0 Intel"));
-        QVERIFY(box->versionLabel->text().startsWith(App::ShortVersion() + u' '));
+        QVERIFY(box->versionLabel->text().startsWith(Version::shortText() + u' '));
         QCOMPARE(box->creditsLabel->text().split(u'\n').size(), 5);
         QCOMPARE(box->creditsLabel->text().split(u'\n').at(0), QStringLiteral("Developed by"));
         QCOMPARE(box->creditsLabel->text().split(u'\n').at(3), QStringLiteral("Sr. Beta Tester"));
@@ -55,7 +55,7 @@ private slots:
         // A screen reader reads the version and the credits as they show;
         // their captions describe them.
         QAccessibleInterface *version = QAccessible::queryAccessibleInterface(box->versionLabel);
-        QCOMPARE(version->text(QAccessible::Name), App::LongVersion());
+        QCOMPARE(version->text(QAccessible::Name), Version::longText());
         QCOMPARE(version->text(QAccessible::Description), QStringLiteral("Version"));
         QAccessibleInterface *credits = QAccessible::queryAccessibleInterface(box->creditsLabel);
         QCOMPARE(credits->text(QAccessible::Name),
@@ -71,10 +71,12 @@ private slots:
         AboutBox *box = AboutBox::instance();
         for (QLabel *l : box->findChildren<QLabel *>()) {
             const QFontMetrics m(l->font());
-            const QRect need = m.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop,
-                                              l->text());
+            const QRect need =
+                m.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, l->text());
             QVERIFY2(need.width() <= l->width() && need.height() <= l->height(),
-                     qPrintable(l->objectName() + QStringLiteral(": ") + QString::number(need.width()) + u'x' + QString::number(need.height())));
+                     qPrintable(l->objectName() + QStringLiteral(": ") +
+                                QString::number(need.width()) + u'x' +
+                                QString::number(need.height())));
         }
     }
 
@@ -109,7 +111,8 @@ private slots:
         for (const char *a : {TW_AUTHOR_MAIL, TW_SITE_URL, TW_STORE_URL}) {
             const QUrl url(QString::fromLatin1(a));
             QVERIFY2(url.isValid(), a);
-            const QString host = url.scheme() == u"mailto" ? url.path().section(u'@', 1) : url.host();
+            const QString host =
+                url.scheme() == u"mailto" ? url.path().section(u'@', 1) : url.host();
             QVERIFY2(host.endsWith(u".example") || host.endsWith(u"example.com"), a);
         }
         QCOMPARE(QUrl(QStringLiteral(TW_AUTHOR_MAIL)).scheme(), QStringLiteral("mailto"));
@@ -143,7 +146,7 @@ private slots:
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(AboutBox::instance()->versionLabel->text(), App::LongVersion());
+        QCOMPARE(AboutBox::instance()->versionLabel->text(), Version::longText());
     }
 };
 

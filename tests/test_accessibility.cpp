@@ -4,7 +4,7 @@
 // through the accessibility bus itself.)
 #include "testutil.h"
 
-#include "common/accessibility.h"
+#include "common/widgets/accessibility.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "help/AboutBox.h"
 #include "scores/HighScoresWindow.h"
@@ -16,7 +16,9 @@
 #include <QMainWindow>
 #include <functional>
 
-static QAccessibleInterface *accessible(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+static QAccessibleInterface *accessible(QObject *o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -28,14 +30,17 @@ private slots:
     void secondaryWindowsAreWindowsNamedByTitle_data() {
         QTest::addColumn<std::function<QWidget *()>>("open");
         QTest::addColumn<QString>("title");
-        QTest::newRow("Maintenance") << std::function<QWidget *()>([] { return MaintenanceWindow::instance(); })
-                                     << QStringLiteral("Maintenance");
-        QTest::newRow("High Scores") << std::function<QWidget *()>([] { return HighScoresWindow::instance(); })
-                                     << QStringLiteral("High Scores");
+        QTest::newRow("Maintenance")
+            << std::function<QWidget *()>([] { return MaintenanceWindow::instance(); })
+            << QStringLiteral("Maintenance");
+        QTest::newRow("High Scores")
+            << std::function<QWidget *()>([] { return HighScoresWindow::instance(); })
+            << QStringLiteral("High Scores");
         QTest::newRow("About") << std::function<QWidget *()>([] { return AboutBox::instance(); })
                                << QStringLiteral("About...");
-        QTest::newRow("Self Test") << std::function<QWidget *()>([] { return SelfTestWindow::instance(); })
-                                   << QStringLiteral("Self Test");
+        QTest::newRow("Self Test")
+            << std::function<QWidget *()>([] { return SelfTestWindow::instance(); })
+            << QStringLiteral("Self Test");
     }
     void secondaryWindowsAreWindowsNamedByTitle() {
         QFETCH(std::function<QWidget *()>, open);
@@ -83,9 +88,10 @@ private slots:
         Accessibility::announce(&window, QStringLiteral("d, l, p, i, p, e, f"));
         Accessibility::announce(&window, QString()); // nothing to say: nothing said
         QCOMPARE(reader.spoken, (QStringList{QStringLiteral("Nope!"), QStringLiteral("Nope!"),
-                                        QStringLiteral("d, l, p, i, p, e, f")}));
+                                             QStringLiteral("d, l, p, i, p, e, f")}));
 
-        const QList<QWidget *> announcers = window.findChildren<QWidget *>(QStringLiteral("Announcer"));
+        const QList<QWidget *> announcers =
+            window.findChildren<QWidget *>(QStringLiteral("Announcer"));
         QCOMPARE(announcers.size(), 1); // one per window
         QWidget *announcer = announcers.first();
         QVERIFY(announcer->size().isEmpty());

@@ -3,7 +3,7 @@
 // dictionary over and over, alternating two contents, and kills it at
 // random moments. The second kills the program's own saves (closing
 // Maintenance, quitting) and checks that the next start leaves no litter.
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -48,8 +48,8 @@ QByteArray readAll(const QString &path) {
 
 // Temporary files of the program's saves in `folder`.
 QStringList leftovers(const QString &folder) {
-    static const QRegularExpression form(
-        QStringLiteral("\\A(tumblewick|tumblewickdictionary|tumblewickscores)\\.txt\\.[A-Za-z0-9]{6}\\z"));
+    static const QRegularExpression form(QStringLiteral(
+        "\\A(tumblewick|tumblewickdictionary|tumblewickscores)\\.txt\\.[A-Za-z0-9]{6}\\z"));
     return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(form);
 }
 
@@ -147,7 +147,8 @@ private slots:
 
             const QByteArray now = readAll(dictionary);
             QVERIFY2(dictionaryStates(before).contains(now),
-                     qPrintable(QString("round %1: a dictionary of %2 bytes").arg(round).arg(now.size())));
+                     qPrintable(
+                         QString("round %1: a dictionary of %2 bytes").arg(round).arg(now.size())));
             const QByteArray settings = readAll(preferences);
             QVERIFY2(settings == "True\n60\n" || settings == "False\n60\n", settings.constData());
             if (!leftovers(dir.path()).isEmpty())

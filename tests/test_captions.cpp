@@ -6,7 +6,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "common/fonts.h"
+#include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "help/AboutBox.h"

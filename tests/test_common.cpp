@@ -1,5 +1,5 @@
-#include "common/numbers.h"
-#include "common/textfile.h"
+#include "common/core/numbers.h"
+#include "common/core/textfile.h"
 #include "testutil.h"
 
 #include <QDirIterator>
@@ -50,13 +50,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("keep");
         QTest::addColumn<QStringList>("skip");
-        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"} << QStringList{"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"}
+                            << QStringList{"a", "b"};
         QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"}
                               << QStringList{"a", "b"};
         QTest::newRow("no final terminator")
             << QByteArray("a\nb") << QStringList{"a", "b"} << QStringList{"a", "b"};
-        QTest::newRow("blank lines") << QByteArray("a\n\n\r\nb\n") << QStringList{"a", "", "", "b"}
-                                     << QStringList{"a", "b"};
+        QTest::newRow("blank lines")
+            << QByteArray("a\n\n\r\nb\n") << QStringList{"a", "", "", "b"} << QStringList{"a", "b"};
         QTest::newRow("empty") << QByteArray() << QStringList{} << QStringList{};
         QTest::newRow("every CR before the LF is line end")
             << QByteArray("a\r\r\nb\r") << QStringList{"a", "b"} << QStringList{"a", "b"};
@@ -101,13 +102,17 @@ private slots:
     void readRefusesWhatIsNoOrdinaryFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pipe") << "pipe" << "It is a pipe or a socket, not an ordinary file.";
-        QTest::newRow("zero link") << "zero link"
-                                   << "It is a device or another special file, not an ordinary file.";
-        QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
+        QTest::newRow("pipe") << "pipe"
+                              << "It is a pipe or a socket, not an ordinary file.";
+        QTest::newRow("zero link")
+            << "zero link"
+            << "It is a device or another special file, not an ordinary file.";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a file.";
         QTest::newRow("over 1 GB") << "over 1 GB"
                                    << "It is larger than 1 GB, the most this program reads.";
-        QTest::newRow("missing") << "missing" << "No such file or directory";
+        QTest::newRow("missing") << "missing"
+                                 << "No such file or directory";
     }
     void readRefusesWhatIsNoOrdinaryFile() {
         QFETCH(QString, kind);
@@ -134,9 +139,12 @@ private slots:
     void writeRefusesWhatIsNoOrdinaryFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pipe") << "pipe" << "It is not an ordinary file.";
-        QTest::newRow("zero link") << "zero link" << "It is not an ordinary file.";
-        QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
+        QTest::newRow("pipe") << "pipe"
+                              << "It is not an ordinary file.";
+        QTest::newRow("zero link") << "zero link"
+                                   << "It is not an ordinary file.";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a file.";
     }
     void writeRefusesWhatIsNoOrdinaryFile() {
         QFETCH(QString, kind);

@@ -36,8 +36,7 @@ private slots:
             if (!letters)
                 punctuated.push_back(s);
         }
-        const std::map<size_t, int> expected{
-            {4, 2521}, {5, 4509}, {6, 6634}, {7, 8041}, {8, 7689}};
+        const std::map<size_t, int> expected{{4, 2521}, {5, 4509}, {6, 6634}, {7, 8041}, {8, 7689}};
         QVERIFY(byLength == expected);
         QVERIFY(punctuated ==
                 (std::vector<std::string>{"at&t", "it&t", "ph.d", "u.s.a", "usc&gs"}));
@@ -62,7 +61,8 @@ private slots:
         const std::vector<std::string> head(w.begin(), w.begin() + 5);
         const std::vector<std::string> tail(w.end() - 5, w.end());
         QVERIFY(head == (std::vector<std::string>{"aaas", "aarhus", "aaron", "ababa", "aback"}));
-        QVERIFY(tail == (std::vector<std::string>{"zorn", "zounds", "zucchini", "zurich", "zygote"}));
+        QVERIFY(tail ==
+                (std::vector<std::string>{"zorn", "zounds", "zucchini", "zurich", "zygote"}));
         QVERIFY(std::binary_search(w.begin(), w.end(), std::string("africa")));
         QVERIFY(std::binary_search(w.begin(), w.end(), std::string("alabama")));
     }

@@ -1,5 +1,5 @@
+#include "common/core/numbers.h"
 #include "dictionary/DefaultList.h"
-#include "common/numbers.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "testutil.h"
 
@@ -56,13 +56,13 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"}
                               << QByteArray("cat\ndog\n");
         QTest::newRow("empty file stays empty") << QByteArray() << QStringList{} << QByteArray();
-        QTest::newRow("only blank lines") << QByteArray("\n\r\n\n") << QStringList{}
-                                          << QByteArray();
+        QTest::newRow("only blank lines")
+            << QByteArray("\n\r\n\n") << QStringList{} << QByteArray();
         QTest::newRow("spaces, capitals and duplicates kept")
             << QByteArray("  Cat \nDOG\nDOG\n") << QStringList{"  Cat ", "DOG", "DOG"}
             << QByteArray("  Cat \nDOG\nDOG\n");
-        QTest::newRow("no final line end") << QByteArray("cat\ndog") << QStringList{"cat", "dog"}
-                                           << QByteArray("cat\ndog\n");
+        QTest::newRow("no final line end")
+            << QByteArray("cat\ndog") << QStringList{"cat", "dog"} << QByteArray("cat\ndog\n");
     }
     void fileIsReadAsWritten() {
         QFETCH(QByteArray, file);
@@ -126,7 +126,8 @@ private slots:
         MaintenanceWindow *m = openWith(dir, "pear\napple\nfig\n");
         m->words().append(std::string("kiwi"));
         m->close();
-        QCOMPARE(rowsOf(MaintenanceWindow::instance()), (QStringList{"pear", "apple", "fig", "kiwi"}));
+        QCOMPARE(rowsOf(MaintenanceWindow::instance()),
+                 (QStringList{"pear", "apple", "fig", "kiwi"}));
     }
 
     void unwritableFolderIsReportedOnceAndPlayGoesOn() {

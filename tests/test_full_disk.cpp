@@ -10,7 +10,7 @@
 
 #include "app/App.h"
 #include "app/Ending.h"
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "scores/HighScoresWindow.h"
@@ -127,8 +127,9 @@ public:
     }
     // Everything in the folder but the filler.
     QStringList entries() const {
-        QStringList out = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
+        QStringList out =
+            QDir(m_dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         out.removeAll(QStringLiteral("filler"));
         return out;
     }
@@ -168,9 +169,7 @@ class TestFullDisk : public QObject {
     TestUtil::SoundLog m_sounds;
 
 private slots:
-    void cleanup() {
-        TestUtil::closeAllWindows();
-    }
+    void cleanup() { TestUtil::closeAllWindows(); }
 
     // The write layer alone: the sizes around QSaveFile's buffer.
     void writeFailsAndKeepsTheOldFile_data() {
@@ -277,7 +276,8 @@ private slots:
         QCOMPARE(Ending::exitStatus(0), 1);
 
         for (const QString &name : storeFiles)
-            QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)], qPrintable(name));
+            QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)],
+                     qPrintable(name));
         QCOMPARE(disk.entries(), storeFiles);
     }
 
@@ -333,7 +333,8 @@ private slots:
         QVERIFY(QFile::remove(disk.file("filler")));
         HighScoresWindow::instance()->fileEntry(QStringLiteral("BOB"), 400);
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt")).startsWith("ADA\t500\nBOB\t400\n"));
+        QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt"))
+                    .startsWith("ADA\t500\nBOB\t400\n"));
     }
 
     // The whole program on a full disk, quit by a signal: it says what it
@@ -364,11 +365,11 @@ private slots:
         out += copy.readAllStandardOutput();
         QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
         QCOMPARE(copy.exitCode(), 1);
-        const QByteArray box =
-            "box:" + saveFailure(disk.file("tumblewickdictionary.txt"), noSpace, true)
-                         .replace(u'\n', u'|')
-                         .toUtf8() +
-            '\n';
+        const QByteArray box = "box:" +
+                               saveFailure(disk.file("tumblewickdictionary.txt"), noSpace, true)
+                                   .replace(u'\n', u'|')
+                                   .toUtf8() +
+                               '\n';
         QCOMPARE(out, "ready\n" + box);
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")), words);
     }

@@ -4,8 +4,8 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "common/accessibility.h"
-#include "common/fonts.h"
+#include "common/widgets/accessibility.h"
+#include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -73,14 +73,24 @@ struct Situation {
     bool wordWasShown;
 };
 
-static const Situation IdleAtLaunch{"idle at launch", true, false, false, false, false,
-                                    false, true, false, false, false, false};
+static const Situation IdleAtLaunch{
+    "idle at launch", true, false, false, false, false, false, true, false, false, false, false};
 static const Situation TurnRunning{"turn running", false, false, false, true, true,
-                                   true, false, true, true, true, false};
-static const Situation BetweenTurns{"between turns", false, true, true, false, false,
-                                    false, false, false, false, true, true};
-static const Situation GameOver{"idle after game over", true, false, false, false, false,
-                                false, true, false, false, false, true};
+                                   true,           false, true,  true,  true, false};
+static const Situation BetweenTurns{"between turns", false, true,  true,  false, false,
+                                    false,           false, false, false, true,  true};
+static const Situation GameOver{"idle after game over",
+                                true,
+                                false,
+                                false,
+                                false,
+                                false,
+                                false,
+                                true,
+                                false,
+                                false,
+                                false,
+                                true};
 
 class TestGame : public QObject {
     Q_OBJECT
@@ -225,9 +235,8 @@ private slots:
         QVERIFY(bannerShows(QStringLiteral("Game Over!")));
         QCOMPARE(game().totalPoints(), 130);
         QVERIFY(game().enteredTopTen());
-        QCOMPARE(m_sounds->played,
-                 QStringList({"Microwave", "Microwave", "Microwave", "Microwave", "Microwave",
-                              "OK3"}));
+        QCOMPARE(m_sounds->played, QStringList({"Microwave", "Microwave", "Microwave", "Microwave",
+                                                "Microwave", "OK3"}));
         QVERIFY(CongratulationsWindow::existing());
         QVERIFY(CongratulationsWindow::existing()->isVisible());
 
@@ -298,13 +307,20 @@ private slots:
         QTest::addColumn<QString>("banner"); // empty: the word scores
         QTest::addColumn<int>("points");
 
-        QTest::newRow("cat") << "cat" << "" << 13;
-        QTest::newRow("act") << "act" << "Not my word!" << 0;
-        QTest::newRow("ca") << "ca" << "Nope!" << 0;
-        QTest::newRow("cab") << "cab" << "Missing Letters!" << 0;
-        QTest::newRow("empty") << "" << "Nope!" << 0;
-        QTest::newRow("trailing space") << "cat " << "Nope!" << 0;
-        QTest::newRow("capitals") << "CAT" << "" << 13;
+        QTest::newRow("cat") << "cat"
+                             << "" << 13;
+        QTest::newRow("act") << "act"
+                             << "Not my word!" << 0;
+        QTest::newRow("ca") << "ca"
+                            << "Nope!" << 0;
+        QTest::newRow("cab") << "cab"
+                             << "Missing Letters!" << 0;
+        QTest::newRow("empty") << ""
+                               << "Nope!" << 0;
+        QTest::newRow("trailing space") << "cat "
+                                        << "Nope!" << 0;
+        QTest::newRow("capitals") << "CAT"
+                                  << "" << 13;
     }
 
     void entries() {
@@ -613,18 +629,18 @@ private slots:
             const char *name;
             QRect rect;
         } controls[] = {
-            {"LetterPot", {70, 136, 300, 32}},   {"StaticText1", {169, 108, 100, 20}},
-            {"YourWord", {70, 206, 300, 30}},    {"StaticText2", {172, 179, 100, 20}},
-            {"Enter", {180, 248, 80, 20}},       {"StaticText3", {215, 280, 125, 20}},
-            {"NWords", {346, 280, 35, 20}},      {"StaticText5", {218, 314, 120, 20}},
-            {"NPoints", {346, 314, 35, 20}},     {"StaticText", {217, 348, 120, 20}},
-            {"TPoints", {346, 348, 35, 20}},     {"EndGame", {244, 383, 100, 20}},
-            {"StartGame", {92, 22, 100, 20}},    {"StartTurn", {248, 22, 100, 20}},
-            {"Banner", {132, 66, 180, 30}},      {"StaticText8", {118, 509, 152, 20}},
-            {"Turn", {280, 509, 30, 20}},        {"GroupBox1", {51, 289, 144, 107}},
+            {"LetterPot", {70, 136, 300, 32}},    {"StaticText1", {169, 108, 100, 20}},
+            {"YourWord", {70, 206, 300, 30}},     {"StaticText2", {172, 179, 100, 20}},
+            {"Enter", {180, 248, 80, 20}},        {"StaticText3", {215, 280, 125, 20}},
+            {"NWords", {346, 280, 35, 20}},       {"StaticText5", {218, 314, 120, 20}},
+            {"NPoints", {346, 314, 35, 20}},      {"StaticText", {217, 348, 120, 20}},
+            {"TPoints", {346, 348, 35, 20}},      {"EndGame", {244, 383, 100, 20}},
+            {"StartGame", {92, 22, 100, 20}},     {"StartTurn", {248, 22, 100, 20}},
+            {"Banner", {132, 66, 180, 30}},       {"StaticText8", {118, 509, 152, 20}},
+            {"Turn", {280, 509, 30, 20}},         {"GroupBox1", {51, 289, 144, 107}},
             {"RadioButton1", {58, 314, 100, 20}}, {"RadioButton2", {58, 337, 100, 20}},
             {"RadioButton3", {58, 360, 100, 20}}, {"SecondsLeft", {207, 22, 30, 20}},
-            {"Banner2", {137, 425, 170, 27}},    {"Answer", {70, 463, 300, 32}},
+            {"Banner2", {137, 425, 170, 27}},     {"Answer", {70, 463, 300, 32}},
         };
         for (const auto &c : controls)
             QTest::newRow(c.name) << QString::fromLatin1(c.name) << c.rect;
@@ -677,7 +693,8 @@ private slots:
         QTest::addColumn<QString>("entry"); // "<pot>": the pot's own letters
         QTest::addColumn<QString>("banner");
         QTest::newRow("wrong length") << QStringLiteral("ze") << QStringLiteral("Nope!");
-        QTest::newRow("missing letters") << QStringLiteral("zzzzz") << QStringLiteral("Missing Letters!");
+        QTest::newRow("missing letters")
+            << QStringLiteral("zzzzz") << QStringLiteral("Missing Letters!");
         QTest::newRow("not my word") << QStringLiteral("<pot>") << QStringLiteral("Not my word!");
     }
     void announcements() {
@@ -762,11 +779,12 @@ private slots:
         QVERIFY(!w->seconds90->font().bold());
         // Where the face is missing, a close one of the same kind is used.
         // (Qt may add the foundry: "Nimbus Sans [urw]".)
-        const QString used = QFontInfo(w->letterPot->font()).family().section(QStringLiteral(" ["), 0, 0);
-        QVERIFY2(QStringList({"Helvetica Neue", "Nimbus Sans", "Liberation Sans", "Helvetica",
-                              "Arial"})
-                     .contains(used),
-                 qPrintable(used));
+        const QString used =
+            QFontInfo(w->letterPot->font()).family().section(QStringLiteral(" ["), 0, 0);
+        QVERIFY2(
+            QStringList({"Helvetica Neue", "Nimbus Sans", "Liberation Sans", "Helvetica", "Arial"})
+                .contains(used),
+            qPrintable(used));
     }
 };
 

@@ -150,17 +150,50 @@ private slots:
         QTest::addColumn<QString>("banner"); // empty: the word scores
         QTest::addColumn<int>("points");
 
-        QTest::newRow("cat") << "tca" << "cat" << "cat" << "" << 13;
-        QTest::newRow("act") << "tca" << "cat" << "act" << "Not my word!" << 0;
-        QTest::newRow("ca") << "tca" << "cat" << "ca" << "Nope!" << 0;
-        QTest::newRow("cab") << "tca" << "cat" << "cab" << "Missing Letters!" << 0;
-        QTest::newRow("empty") << "tca" << "cat" << "" << "Nope!" << 0;
-        QTest::newRow("trailing space") << "tca" << "cat" << "cat " << "Nope!" << 0;
-        QTest::newRow("capitals") << "tca" << "cat" << "CAT" << "" << 13;
-        QTest::newRow("added") << "dedad" << "added" << "added" << "" << 15;
-        QTest::newRow("addeed") << "dedad" << "added" << "addeed" << "Nope!" << 0;
-        QTest::newRow("addde") << "dedad" << "added" << "addde" << "Not my word!" << 0;
-        QTest::newRow("aaded") << "dedad" << "added" << "aaded" << "Missing Letters!" << 0;
+        QTest::newRow("cat") << "tca"
+                             << "cat"
+                             << "cat"
+                             << "" << 13;
+        QTest::newRow("act") << "tca"
+                             << "cat"
+                             << "act"
+                             << "Not my word!" << 0;
+        QTest::newRow("ca") << "tca"
+                            << "cat"
+                            << "ca"
+                            << "Nope!" << 0;
+        QTest::newRow("cab") << "tca"
+                             << "cat"
+                             << "cab"
+                             << "Missing Letters!" << 0;
+        QTest::newRow("empty") << "tca"
+                               << "cat"
+                               << ""
+                               << "Nope!" << 0;
+        QTest::newRow("trailing space") << "tca"
+                                        << "cat"
+                                        << "cat "
+                                        << "Nope!" << 0;
+        QTest::newRow("capitals") << "tca"
+                                  << "cat"
+                                  << "CAT"
+                                  << "" << 13;
+        QTest::newRow("added") << "dedad"
+                               << "added"
+                               << "added"
+                               << "" << 15;
+        QTest::newRow("addeed") << "dedad"
+                                << "added"
+                                << "addeed"
+                                << "Nope!" << 0;
+        QTest::newRow("addde") << "dedad"
+                               << "added"
+                               << "addde"
+                               << "Not my word!" << 0;
+        QTest::newRow("aaded") << "dedad"
+                               << "added"
+                               << "aaded"
+                               << "Missing Letters!" << 0;
         // é written as e plus a combining accent is one letter.
         QTest::newRow("combining accent")
             << QStringLiteral("e\u0301fac") << QStringLiteral("cafe\u0301")
@@ -180,14 +213,32 @@ private slots:
             << QStringLiteral("b\U0001F44D\U0001F3FDa") << QStringLiteral("a\U0001F44D\U0001F3FDb")
             << QStringLiteral("a\U0001F44Db") << "Missing Letters!" << 0;
         // A word stored with a capital is found whatever the case entered.
-        QTest::newRow("stored capital") << "taC" << "Cat" << "cat" << "" << 13;
-        QTest::newRow("capital in pot") << "TcA" << "cat" << "Cat" << "" << 13;
+        QTest::newRow("stored capital") << "taC"
+                                        << "Cat"
+                                        << "cat"
+                                        << "" << 13;
+        QTest::newRow("capital in pot") << "TcA"
+                                        << "cat"
+                                        << "Cat"
+                                        << "" << 13;
         // Letters all from the pot, but one of them twice and one never.
-        QTest::newRow("letter used twice") << "tca" << "cat" << "cca" << "Missing Letters!" << 0;
-        QTest::newRow("longer") << "tca" << "cat" << "cats" << "Nope!" << 0;
+        QTest::newRow("letter used twice") << "tca"
+                                           << "cat"
+                                           << "cca"
+                                           << "Missing Letters!" << 0;
+        QTest::newRow("longer") << "tca"
+                                << "cat"
+                                << "cats"
+                                << "Nope!" << 0;
         // No word could be drawn: nothing matches the empty pot.
-        QTest::newRow("empty pot, empty entry") << "" << "aa" << "" << "Nope!" << 0;
-        QTest::newRow("empty pot, its word") << "" << "aa" << "aa" << "Nope!" << 0;
+        QTest::newRow("empty pot, empty entry") << ""
+                                                << "aa"
+                                                << ""
+                                                << "Nope!" << 0;
+        QTest::newRow("empty pot, its word") << ""
+                                             << "aa"
+                                             << "aa"
+                                             << "Nope!" << 0;
     }
 
     // The verdict itself, then the same entry in a running turn whose only
@@ -327,9 +378,9 @@ private slots:
             }
         }
         QCOMPARE(t.game->phase(), Game::Phase::GameOver);
-        QCOMPARE(t.log, Log({"clock stop", "message Time's Up!", "timeUp cat", "sound timeUp",
-                             "turnOver", "sound newHighScore", "gameOver 130 1",
-                             "message Game Over!"}));
+        QCOMPARE(t.log,
+                 Log({"clock stop", "message Time's Up!", "timeUp cat", "sound timeUp", "turnOver",
+                      "sound newHighScore", "gameOver 130 1", "message Game Over!"}));
         QCOMPARE(t.game->totalPoints(), 130);
         QVERIFY(t.game->enteredTopTen());
         QCOMPARE(overs.count(), 1);
@@ -726,7 +777,8 @@ private slots:
         QVERIFY(t.game.isNull());
         QCOMPARE(t.log.last(), QStringLiteral("sound ") + sound);
         // The game said nothing after the sound it was deleted in.
-        QCOMPARE(t.log.contains(QStringLiteral("turnOver")), sound == QLatin1String("newHighScore"));
+        QCOMPARE(t.log.contains(QStringLiteral("turnOver")),
+                 sound == QLatin1String("newHighScore"));
         for (const QString &entry : t.log)
             QVERIFY2(!entry.startsWith(QLatin1String("gameOver")) &&
                          entry != QLatin1String("message Game Over!"),

@@ -1,8 +1,8 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "help/HelpWindow.h"
 #include "help/HelpPrinter.h"
+#include "help/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,8 +132,9 @@ private slots:
     void builtInTextHasSevenParagraphs() {
         const QStringList paras = HelpWindow::builtInText().split(QStringLiteral("\n\n"));
         QCOMPARE(paras.size(), 7);
-        QCOMPARE(paras[0], QStringLiteral("Tumblewick is essentially a fun way to learn words with a "
-                                          "twist - the words come up scrambled."));
+        QCOMPARE(paras[0],
+                 QStringLiteral("Tumblewick is essentially a fun way to learn words with a "
+                                "twist - the words come up scrambled."));
         QCOMPARE(paras[5], QStringLiteral("The settings for sound and length of turn are saved "
                                           "between sessions."));
         QVERIFY(paras[6].startsWith(QStringLiteral("Icon Credit:")));
@@ -142,9 +143,9 @@ private slots:
         // The game paragraph carries about half of the text.
         QVERIFY(paras[1].size() * 5 > HelpWindow::builtInText().size() * 2);
         QVERIFY(paras[1].contains(QString::fromUtf8("“Start Turn”")));
-        for (const char *button : {"\"Start Game\"", "\"Enter\"", "\"End Game\"", "\"Return\"",
-                                   "\"Load File\"", "\"Clear Table\"", "\"Sort Table\"",
-                                   "\"Use Default List\""})
+        for (const char *button :
+             {"\"Start Game\"", "\"Enter\"", "\"End Game\"", "\"Return\"", "\"Load File\"",
+              "\"Clear Table\"", "\"Sort Table\"", "\"Use Default List\""})
             QVERIFY2(HelpWindow::builtInText().contains(QString::fromLatin1(button)), button);
     }
 
@@ -213,13 +214,15 @@ private slots:
         PdfPrint pdf;
         QPointer<HelpWindow> help = HelpWindow::instance();
         QTest::keyClicks(help->helpText, QStringLiteral("Edited here. "));
-        QVERIFY(help->helpText->toPlainText().startsWith(QStringLiteral("Edited here. Tumblewick")));
+        QVERIFY(
+            help->helpText->toPlainText().startsWith(QStringLiteral("Edited here. Tumblewick")));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!pages.isEmpty());
-        QVERIFY(nonEmptyLines(pages[0]).first().startsWith(QStringLiteral("Edited here. Tumblewick")));
+        QVERIFY(
+            nonEmptyLines(pages[0]).first().startsWith(QStringLiteral("Edited here. Tumblewick")));
         // Printing closed the window; the next one holds the built-in text.
         QVERIFY(HelpWindow::existing() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -328,8 +331,8 @@ private slots:
         pdf.paper = QPageSize(QPageSize::PageSizeId(paper));
         HelpWindow *help = HelpWindow::instance();
         // Long paragraphs, and a word too long for a line, which is broken.
-        help->helpText->setPlainText(QString(300, u'W') + u'\n' + HelpWindow::builtInText() + u'\n' +
-                                      numberedLines(60) + u'\n' + HelpWindow::builtInText());
+        help->helpText->setPlainText(QString(300, u'W') + u'\n' + HelpWindow::builtInText() +
+                                     u'\n' + numberedLines(60) + u'\n' + HelpWindow::builtInText());
         help->printHelp();
         const QList<QList<Word>> pages = pageWords(pdf.path);
         QVERIFY(pages.size() >= 2);

@@ -6,7 +6,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "common/fonts.h"
+#include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "help/AboutBox.h"
@@ -27,12 +27,12 @@ using TestUtil::writeBytes;
 
 // How a game is driven up to the situation whose focus is checked.
 enum class Drive {
-    Launch,            // nothing yet
-    TurnRunning,       // Start Game
-    BetweenTurns,      // the first turn runs out
-    SecondTurn,        // Start Turn after the first turn
-    GameOver,          // five turns run out, nothing scored
-    EndGameMidTurn,    // End Game while a turn runs
+    Launch,              // nothing yet
+    TurnRunning,         // Start Game
+    BetweenTurns,        // the first turn runs out
+    SecondTurn,          // Start Turn after the first turn
+    GameOver,            // five turns run out, nothing scored
+    EndGameMidTurn,      // End Game while a turn runs
     EndGameBetweenTurns, // End Game after a turn ran out
 };
 Q_DECLARE_METATYPE(Drive)
@@ -43,7 +43,9 @@ static bool activate(QWidget *w) {
     return QTest::qWaitForWindowActive(w);
 }
 
-static QString nameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("(none)"); }
+static QString nameOf(const QWidget *w) {
+    return w ? w->objectName() : QStringLiteral("(none)");
+}
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -229,10 +231,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), m->wordList);
-        const QList<QWidget *> expected{m->deleteWordButton,    m->addWordButton,
-                                        m->newWord,             m->loadFileButton,
-                                        m->saveFileButton,      m->clearTableButton,
-                                        m->sortTableButton,     m->useDefaultListButton};
+        const QList<QWidget *> expected{
+            m->deleteWordButton, m->addWordButton,    m->newWord,         m->loadFileButton,
+            m->saveFileButton,   m->clearTableButton, m->sortTableButton, m->useDefaultListButton};
         QCOMPARE(reached, expected);
 
         // Shift+Tab from the list goes back to the last button.

@@ -2,14 +2,13 @@
 // counter, the default button, and loading and saving word files.
 #include "testutil.h"
 
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 #include "dictionary/DefaultList.h"
-#include "dictionary/FileTypes.h"
 #include "dictionary/MaintenanceWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
-#include <QAccessible>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -21,7 +20,9 @@
 using TestUtil::readBytes;
 using TestUtil::writeBytes;
 
-static std::vector<std::string> rowsOf(MaintenanceWindow *m) { return m->words().rows(); }
+static std::vector<std::string> rowsOf(MaintenanceWindow *m) {
+    return m->words().rows();
+}
 
 static QStringList wordsOf(MaintenanceWindow *m) {
     QStringList out;
@@ -44,18 +45,20 @@ struct Dialogs {
     QString openTitle, openFolder, saveTitle = QStringLiteral("(not shown)"), saveFolder;
 
     Dialogs() {
-        MaintenanceWindow::setOpenFileChooser([this](QWidget *, const QString &title, const QString &folder) {
-            ++opened;
-            openTitle = title;
-            openFolder = folder;
-            return openAnswer;
-        });
-        MaintenanceWindow::setSaveFileChooser([this](QWidget *, const QString &title, const QString &folder) {
-            ++saved;
-            saveTitle = title;
-            saveFolder = folder;
-            return saveAnswer;
-        });
+        MaintenanceWindow::setOpenFileChooser(
+            [this](QWidget *, const QString &title, const QString &folder) {
+                ++opened;
+                openTitle = title;
+                openFolder = folder;
+                return openAnswer;
+            });
+        MaintenanceWindow::setSaveFileChooser(
+            [this](QWidget *, const QString &title, const QString &folder) {
+                ++saved;
+                saveTitle = title;
+                saveFolder = folder;
+                return saveAnswer;
+            });
     }
     ~Dialogs() {
         MaintenanceWindow::setOpenFileChooser(nullptr);
@@ -100,18 +103,30 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("Wordwell") << "Wordwell" << "" << QRect(18, 16, 262, 178) << false;
-        QTest::newRow("StaticText1") << "StaticText1" << "Number of words:" << QRect(55, 205, 122, 20) << true;
-        QTest::newRow("NumWords") << "NumWords" << "29,394" << QRect(189, 205, 65, 20) << true;
-        QTest::newRow("DeleteWord") << "DeleteWord" << "Delete Selected Word" << QRect(69, 287, 157, 20) << true;
-        QTest::newRow("AddWord") << "AddWord" << "Add Word" << QRect(196, 247, 85, 20) << true;
-        QTest::newRow("NewWord") << "NewWord" << "" << QRect(18, 247, 166, 22) << false;
-        QTest::newRow("AddFile") << "AddFile" << "Load File" << QRect(38, 350, 80, 20) << true;
-        QTest::newRow("Separator1") << "Separator1" << "" << QRect(22, 323, 251, 10) << false;
-        QTest::newRow("SaveFile") << "SaveFile" << "Save File" << QRect(178, 350, 80, 20) << true;
-        QTest::newRow("ClearTable") << "ClearTable" << "Clear Table" << QRect(30, 390, 96, 20) << true;
-        QTest::newRow("SortTable") << "SortTable" << "Sort Table" << QRect(170, 390, 96, 20) << true;
-        QTest::newRow("UseDefaultList") << "UseDefaultList" << "Use Default List" << QRect(85, 431, 125, 20) << true;
+        QTest::newRow("Wordwell") << "Wordwell"
+                                  << "" << QRect(18, 16, 262, 178) << false;
+        QTest::newRow("StaticText1") << "StaticText1"
+                                     << "Number of words:" << QRect(55, 205, 122, 20) << true;
+        QTest::newRow("NumWords") << "NumWords"
+                                  << "29,394" << QRect(189, 205, 65, 20) << true;
+        QTest::newRow("DeleteWord") << "DeleteWord"
+                                    << "Delete Selected Word" << QRect(69, 287, 157, 20) << true;
+        QTest::newRow("AddWord") << "AddWord"
+                                 << "Add Word" << QRect(196, 247, 85, 20) << true;
+        QTest::newRow("NewWord") << "NewWord"
+                                 << "" << QRect(18, 247, 166, 22) << false;
+        QTest::newRow("AddFile") << "AddFile"
+                                 << "Load File" << QRect(38, 350, 80, 20) << true;
+        QTest::newRow("Separator1") << "Separator1"
+                                    << "" << QRect(22, 323, 251, 10) << false;
+        QTest::newRow("SaveFile") << "SaveFile"
+                                  << "Save File" << QRect(178, 350, 80, 20) << true;
+        QTest::newRow("ClearTable") << "ClearTable"
+                                    << "Clear Table" << QRect(30, 390, 96, 20) << true;
+        QTest::newRow("SortTable") << "SortTable"
+                                   << "Sort Table" << QRect(170, 390, 96, 20) << true;
+        QTest::newRow("UseDefaultList") << "UseDefaultList"
+                                        << "Use Default List" << QRect(85, 431, 125, 20) << true;
     }
     void windowAndControls() {
         QFETCH(QString, name);
@@ -143,9 +158,9 @@ private slots:
     void tabOrderIsCreationOrder() {
         MaintenanceWindow *m = MaintenanceWindow::instance();
         const QList<QWidget *> expected = {
-            m->wordList,       m->deleteWordButton, m->addWordButton,
-            m->newWord,        m->loadFileButton,   m->saveFileButton,
-            m->clearTableButton, m->sortTableButton, m->useDefaultListButton};
+            m->wordList,         m->deleteWordButton, m->addWordButton,
+            m->newWord,          m->loadFileButton,   m->saveFileButton,
+            m->clearTableButton, m->sortTableButton,  m->useDefaultListButton};
         QList<QWidget *> chain = {m->wordList};
         for (QWidget *w = m->wordList->nextInFocusChain(); w != m->wordList;
              w = w->nextInFocusChain()) {
@@ -153,10 +168,6 @@ private slots:
                 chain << w;
         }
         QCOMPARE(chain, expected);
-        QCOMPARE(FileTypes::Text.name, "text");
-        QCOMPARE(FileTypes::Text.extensions, "txt");
-        QCOMPARE(FileTypes::Text.macType, "TEXT");
-        QCOMPARE(FileTypes::Text.macCreator, "????");
     }
 
     // What the counter shows, and the size it last counted, after each operation.
@@ -268,7 +279,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("added");
         QTest::newRow("LF") << "one\ntwo" << QStringList{"one", "two"};
-        QTest::newRow("CRLF and blank lines") << "\r\none\r\n\r\ntwo\r\n" << QStringList{"one", "two"};
+        QTest::newRow("CRLF and blank lines") << "\r\none\r\n\r\ntwo\r\n"
+                                              << QStringList{"one", "two"};
         QTest::newRow("lone CR") << "one\rtwo" << QStringList{"one", "two"};
         QTest::newRow("spaces kept") << " a b \n C " << QStringList{" a b ", " C "};
         QTest::newRow("only line breaks") << "\n\r\n" << QStringList{};
@@ -392,8 +404,8 @@ private slots:
     void sortTable_data() {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("pear apple fig") << QStringList{"pear", "apple", "fig"}
-                                        << QStringList{"apple", "fig", "pear"};
+        QTest::newRow("pear apple fig")
+            << QStringList{"pear", "apple", "fig"} << QStringList{"apple", "fig", "pear"};
         // Byte order: capitals and spaces before lower case, duplicates kept.
         QTest::newRow("bytes") << QStringList{"b", "a", "B", " z", "a"}
                                << QStringList{" z", "B", "a", "a", "b"};
@@ -445,7 +457,8 @@ private slots:
     // ---- Load File and Save File, with real files ----
 
     void loadFileReplacesTheDictionary() {
-        MaintenanceWindow *m = windowWith(bytesList({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+        MaintenanceWindow *m =
+            windowWith(bytesList({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
         const QString dictionaryFile = m_config->file("tumblewickdictionary.txt");
         const QByteArray storedBefore = readBytes(dictionaryFile);
         QVERIFY(writeBytes(filePath("three.txt"), "  Pear \nApple\nfig\n"));
@@ -465,15 +478,18 @@ private slots:
     void loadFileLineEnds_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("LF") << QByteArray("one\ntwo\nthree\n") << QStringList{"one", "two", "three"};
-        QTest::newRow("CRLF") << QByteArray("one\r\ntwo\r\nthree\r\n") << QStringList{"one", "two", "three"};
+        QTest::newRow("LF") << QByteArray("one\ntwo\nthree\n")
+                            << QStringList{"one", "two", "three"};
+        QTest::newRow("CRLF") << QByteArray("one\r\ntwo\r\nthree\r\n")
+                              << QStringList{"one", "two", "three"};
         QTest::newRow("no final line end") << QByteArray("one\ntwo") << QStringList{"one", "two"};
         QTest::newRow("CR only") << QByteArray("one\rtwo\r") << QStringList{"one", "two"};
         QTest::newRow("empty lines skipped, read to the end")
             << QByteArray("\none\n\n\r\ntwo\n\n\nthree\n\n") << QStringList{"one", "two", "three"};
         QTest::newRow("only empty lines") << QByteArray("\n\r\n\n") << QStringList{};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("tabs and spaces kept") << QByteArray("a\tb\n  \n") << QStringList{"a\tb", "  "};
+        QTest::newRow("tabs and spaces kept")
+            << QByteArray("a\tb\n  \n") << QStringList{"a\tb", "  "};
     }
     void loadFileLineEnds() {
         QFETCH(QByteArray, content);
@@ -487,8 +503,9 @@ private slots:
     }
 
     void accentedWordsRoundTripByteForByte() {
-        const QByteArray content = QByteArray("caf\xc3\xa9\nna\xc3\xafve\nZ\xc3\xbcrich\n\xe6\x97\xa5\xe6\x9c\xac\n"
-                                              "e\xcc\x81t\xc3\xa9\n");
+        const QByteArray content =
+            QByteArray("caf\xc3\xa9\nna\xc3\xafve\nZ\xc3\xbcrich\n\xe6\x97\xa5\xe6\x9c\xac\n"
+                       "e\xcc\x81t\xc3\xa9\n");
         QVERIFY(writeBytes(filePath("accents.txt"), content));
         MaintenanceWindow *m = windowWith({});
         m_dialogs->openAnswer = filePath("accents.txt");
@@ -501,7 +518,8 @@ private slots:
     }
 
     void saveThenLoadGivesTheSameRows() {
-        const std::vector<std::string> rows = {"zeta", " alpha", "Beta ", "zeta", "\xc3\xa9t\xc3\xa9"};
+        const std::vector<std::string> rows = {"zeta", " alpha", "Beta ", "zeta",
+                                               "\xc3\xa9t\xc3\xa9"};
         MaintenanceWindow *m = windowWith(rows);
         m_dialogs->saveAnswer = filePath("saved.txt");
         m->saveFile();
@@ -552,13 +570,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("vanished") << "vanished.txt" << QString() << "No such file or directory";
-        QTest::newRow("a folder") << "folder" << "folder" << "It is a folder, not a file.";
-        QTest::newRow("a pipe") << "pipe.txt" << "pipe"
+        QTest::newRow("a folder") << "folder"
+                                  << "folder"
+                                  << "It is a folder, not a file.";
+        QTest::newRow("a pipe") << "pipe.txt"
+                                << "pipe"
                                 << "It is a pipe or a socket, not an ordinary file.";
         QTest::newRow("a link to /dev/zero")
-            << "zero.txt" << "zero link"
+            << "zero.txt"
+            << "zero link"
             << "It is a device or another special file, not an ordinary file.";
-        QTest::newRow("over 1 GB") << "huge.txt" << "over 1 GB"
+        QTest::newRow("over 1 GB") << "huge.txt"
+                                   << "over 1 GB"
                                    << "It is larger than 1 GB, the most this program reads.";
     }
     void unreadableFileKeepsTheDictionary() {

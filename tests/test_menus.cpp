@@ -25,11 +25,16 @@
 // "[name|caption|role]" for menus.
 static QString roleName(QAction::MenuRole role) {
     switch (role) {
-    case QAction::QuitRole: return QStringLiteral("quit");
-    case QAction::AboutRole: return QStringLiteral("about");
-    case QAction::ApplicationSpecificRole: return QStringLiteral("app");
-    case QAction::TextHeuristicRole: return QString();
-    default: return QStringLiteral("other");
+    case QAction::QuitRole:
+        return QStringLiteral("quit");
+    case QAction::AboutRole:
+        return QStringLiteral("about");
+    case QAction::ApplicationSpecificRole:
+        return QStringLiteral("app");
+    case QAction::TextHeuristicRole:
+        return QString();
+    default:
+        return QStringLiteral("other");
     }
 }
 
@@ -47,8 +52,9 @@ static QStringList describe(QMenuBar *bar) {
             if (a->isSeparator())
                 out << QLatin1Char('-') + a->objectName();
             else
-                out << QStringLiteral("%1|%2|%3|%4").arg(a->objectName(), a->text(),
-                                                         a->shortcut().toString(), roleName(a->menuRole()));
+                out << QStringLiteral("%1|%2|%3|%4")
+                           .arg(a->objectName(), a->text(), a->shortcut().toString(),
+                                roleName(a->menuRole()));
         }
     }
     return out;
@@ -99,7 +105,9 @@ class TestMenus : public QObject {
         w->show();
         return w;
     }
-    QAction *mainItem(const QString &name) { return mainWindow()->menuBar()->findChild<QAction *>(name); }
+    QAction *mainItem(const QString &name) {
+        return mainWindow()->menuBar()->findChild<QAction *>(name);
+    }
 
 private slots:
     void initTestCase() {
@@ -148,35 +156,38 @@ private slots:
     void everyItemOfBothBars_data() {
         QTest::addColumn<int>("bar");
         QTest::addColumn<QStringList>("expected");
-        const QStringList edit1 = {"[EditMenu|&Edit|]", "EditUndo|&Undo|Ctrl+Z|", "-UntitledMenu1",
-                                   "EditCut|Cu&t|Ctrl+X|", "EditCopy|&Copy|Ctrl+C|",
-                                   "EditPaste|&Paste|Ctrl+V|", "EditClear|Clear||", "-UntitledMenu0",
-                                   "EditSelectAll|Select &All|Ctrl+A|"};
+        const QStringList edit1 = {
+            "[EditMenu|&Edit|]",    "EditUndo|&Undo|Ctrl+Z|", "-UntitledMenu1",
+            "EditCut|Cu&t|Ctrl+X|", "EditCopy|&Copy|Ctrl+C|", "EditPaste|&Paste|Ctrl+V|",
+            "EditClear|Clear||",    "-UntitledMenu0",         "EditSelectAll|Select &All|Ctrl+A|"};
         QTest::newRow("MenuBar1")
             << 1
-            << (QStringList{"[FileMenu|&File|]", "FileQuit|Quit|Ctrl+Q|quit", "FilePrintHelp|Print Help|Ctrl+P|"}
-                + edit1
-                + QStringList{"[ScoresMenu|Scores|]", "ScoresShow|Show Scores||",
-                              "[WordMaintenanceMenu|Word Maintenance|]",
-                              "WordMaintenanceShow|Show Maintenance||", "[SoundMenu|Sound|]",
-                              "SoundSoundOn|On||", "SoundSoundOff|Off||",
-                              "[CheckForUpdateMenu|Check For Update|app]",
-                              "CheckForUpdateCheckNow|Check Now||", "[HelpMenu|TWK Help|]",
-                              "HelpShow|Show Help|F1|", "HelpAbout|About...||about"});
+            << (QStringList{"[FileMenu|&File|]", "FileQuit|Quit|Ctrl+Q|quit",
+                            "FilePrintHelp|Print Help|Ctrl+P|"} +
+                edit1 +
+                QStringList{"[ScoresMenu|Scores|]", "ScoresShow|Show Scores||",
+                            "[WordMaintenanceMenu|Word Maintenance|]",
+                            "WordMaintenanceShow|Show Maintenance||", "[SoundMenu|Sound|]",
+                            "SoundSoundOn|On||", "SoundSoundOff|Off||",
+                            "[CheckForUpdateMenu|Check For Update|app]",
+                            "CheckForUpdateCheckNow|Check Now||", "[HelpMenu|TWK Help|]",
+                            "HelpShow|Show Help|F1|", "HelpAbout|About...||about"});
         QTest::newRow("MenuBar2")
-            << 2
-            << QStringList{"[FileMenu|&File|]", "FilePrintHelp|Print Help|Ctrl+P|",
-                           "FileQuit|Quit|Ctrl+Q|quit", "[EditMenu|&Edit|]", "EditUndo|&Undo|Ctrl+Z|",
-                           "-EditSeparator1", "EditCut|Cu&t|Ctrl+X|", "EditCopy|&Copy|Ctrl+C|",
-                           "EditPaste|&Paste|Ctrl+V|", "EditClear|Clear||", "-EditSeparator2",
-                           "EditSelectAll|Select &All|Ctrl+A|"};
+            << 2 << QStringList{"[FileMenu|&File|]",         "FilePrintHelp|Print Help|Ctrl+P|",
+                                "FileQuit|Quit|Ctrl+Q|quit", "[EditMenu|&Edit|]",
+                                "EditUndo|&Undo|Ctrl+Z|",    "-EditSeparator1",
+                                "EditCut|Cu&t|Ctrl+X|",      "EditCopy|&Copy|Ctrl+C|",
+                                "EditPaste|&Paste|Ctrl+V|",  "EditClear|Clear||",
+                                "-EditSeparator2",           "EditSelectAll|Select &All|Ctrl+A|"};
     }
     void everyItemOfBothBars() {
         QFETCH(int, bar);
         QFETCH(QStringList, expected);
         QWidget window;
-        QMenuBar *b = bar == 1 ? MenuBars::createMainBar(&window) : MenuBars::createHelpBar(&window);
-        QCOMPARE(b->objectName(), bar == 1 ? QStringLiteral("MenuBar1") : QStringLiteral("MenuBar2"));
+        QMenuBar *b =
+            bar == 1 ? MenuBars::createMainBar(&window) : MenuBars::createHelpBar(&window);
+        QCOMPARE(b->objectName(),
+                 bar == 1 ? QStringLiteral("MenuBar1") : QStringLiteral("MenuBar2"));
         QCOMPARE(describe(b), expected);
         // No item is checked by the definitions; only the Sound items can be.
         for (QAction *a : b->findChildren<QAction *>()) {
@@ -191,9 +202,9 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("front");
         for (const char *front : {"Window1", "Maintenance"}) {
-            for (const char *item : {"FileQuit", "FilePrintHelp", "ScoresShow", "WordMaintenanceShow",
-                                     "SoundSoundOn", "SoundSoundOff", "CheckForUpdateCheckNow",
-                                     "HelpShow", "HelpAbout"})
+            for (const char *item :
+                 {"FileQuit", "FilePrintHelp", "ScoresShow", "WordMaintenanceShow", "SoundSoundOn",
+                  "SoundSoundOff", "CheckForUpdateCheckNow", "HelpShow", "HelpAbout"})
                 QTest::newRow(QByteArray(item).append(" from ").append(front).constData())
                     << QString::fromLatin1(item) << QString::fromLatin1(front);
         }
@@ -203,8 +214,9 @@ private slots:
         QFETCH(QString, front);
         QAction *action = mainItem(item);
         QVERIFY(action);
-        QWidget *window = front == "Window1" ? static_cast<QWidget *>(mainWindow())
-                                             : static_cast<QWidget *>(MaintenanceWindow::instance());
+        QWidget *window = front == "Window1"
+                              ? static_cast<QWidget *>(mainWindow())
+                              : static_cast<QWidget *>(MaintenanceWindow::instance());
         activate(window);
         QVERIFY(action->isEnabled());
         action->trigger();

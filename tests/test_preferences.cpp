@@ -54,29 +54,29 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QByteArray>("afterLoad"); // the file as the load leaves it
 
-        QTest::newRow("first launch") << false << QByteArray() << true << "60"
-                                      << QByteArray("True\n60\n");
-        QTest::newRow("False and 30") << true << QByteArray("False\n30\n") << false << "30"
-                                      << QByteArray("False\n30\n");
-        QTest::newRow("True and 90") << true << QByteArray("True\n90\n") << true << "90"
-                                     << QByteArray("True\n90\n");
+        QTest::newRow("first launch")
+            << false << QByteArray() << true << "60" << QByteArray("True\n60\n");
+        QTest::newRow("False and 30")
+            << true << QByteArray("False\n30\n") << false << "30" << QByteArray("False\n30\n");
+        QTest::newRow("True and 90")
+            << true << QByteArray("True\n90\n") << true << "90" << QByteArray("True\n90\n");
         QTest::newRow("yes") << true << QByteArray("yes\n60\n") << false << "60"
                              << QByteArray("yes\n60\n");
-        QTest::newRow("lower-case true") << true << QByteArray("true\n60\n") << false << "60"
-                                         << QByteArray("true\n60\n");
+        QTest::newRow("lower-case true")
+            << true << QByteArray("true\n60\n") << false << "60" << QByteArray("true\n60\n");
         QTest::newRow("45") << true << QByteArray("True\n45\n") << true << ""
                             << QByteArray("True\n45\n");
-        QTest::newRow("trailing space") << true << QByteArray("True\n60 \n") << true << ""
-                                        << QByteArray("True\n60 \n");
+        QTest::newRow("trailing space")
+            << true << QByteArray("True\n60 \n") << true << "" << QByteArray("True\n60 \n");
         QTest::newRow("one line") << true << QByteArray("True\n") << true << ""
                                   << QByteArray("True\n");
-        QTest::newRow("one line, no end") << true << QByteArray("False") << false << ""
-                                          << QByteArray("False");
+        QTest::newRow("one line, no end")
+            << true << QByteArray("False") << false << "" << QByteArray("False");
         QTest::newRow("empty file") << true << QByteArray() << false << "" << QByteArray();
         QTest::newRow("CRLF") << true << QByteArray("False\r\n90\r\n") << false << "90"
                               << QByteArray("False\r\n90\r\n");
-        QTest::newRow("extra lines") << true << QByteArray("True\n30\n90\nmore\n") << true
-                                     << "30" << QByteArray("True\n30\n90\nmore\n");
+        QTest::newRow("extra lines") << true << QByteArray("True\n30\n90\nmore\n") << true << "30"
+                                     << QByteArray("True\n30\n90\nmore\n");
     }
 
     void load() {
@@ -97,18 +97,18 @@ private slots:
 
     void save_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("soundOn");        // the Sound menu choice made
-        QTest::addColumn<QString>("choose");      // the radio button clicked, "" none
+        QTest::addColumn<bool>("soundOn");   // the Sound menu choice made
+        QTest::addColumn<QString>("choose"); // the radio button clicked, "" none
         QTest::addColumn<QByteArray>("written");
 
-        QTest::newRow("sound off, 90") << QByteArray("True\n60\n") << false << "90"
-                                       << QByteArray("False\n90\n");
-        QTest::newRow("sound on, 30") << QByteArray("False\n90\n") << true << "30"
-                                      << QByteArray("True\n30\n");
-        QTest::newRow("no length chosen") << QByteArray("True\n45\n") << true << ""
-                                          << QByteArray("True\n\n");
-        QTest::newRow("extra lines dropped") << QByteArray("False\r\n60\r\nx\r\n") << false
-                                             << "" << QByteArray("False\n60\n");
+        QTest::newRow("sound off, 90")
+            << QByteArray("True\n60\n") << false << "90" << QByteArray("False\n90\n");
+        QTest::newRow("sound on, 30")
+            << QByteArray("False\n90\n") << true << "30" << QByteArray("True\n30\n");
+        QTest::newRow("no length chosen")
+            << QByteArray("True\n45\n") << true << "" << QByteArray("True\n\n");
+        QTest::newRow("extra lines dropped")
+            << QByteArray("False\r\n60\r\nx\r\n") << false << "" << QByteArray("False\n60\n");
     }
 
     // Choices change only memory; closing the main window writes exactly

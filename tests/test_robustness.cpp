@@ -3,19 +3,19 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "dictionary/MaintenanceWindow.h"
-#include "game/Scrambler.h"
+#include "dictionary/WordList.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
-#include "dictionary/WordList.h"
+#include "game/Scrambler.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTimer>
 
 namespace {
 
@@ -37,7 +37,8 @@ void playAndQuit(GameWindow *w) {
 QStringList filesNamed(const TestUtil::MessageBoxes &boxes) {
     QStringList out;
     for (const auto &b : boxes.seen)
-        for (const char *name : {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
+        for (const char *name :
+             {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
             if (b.text.contains(QLatin1String("/") + QLatin1String(name) + QLatin1String("\"")))
                 out << QString::fromLatin1(name);
     out.sort();
@@ -51,9 +52,7 @@ class TestRobustness : public QObject {
     TestUtil::SoundLog m_sounds;
 
 private slots:
-    void cleanup() {
-        TestUtil::closeAllWindows();
-    }
+    void cleanup() { TestUtil::closeAllWindows(); }
 
     void configPathIsAFile() {
         QTemporaryDir tmp;
@@ -81,7 +80,8 @@ private slots:
         App app;
         playAndQuit(GameWindow::instance());
         QVERIFY(boxes.seen.isEmpty());
-        for (const char *name : {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
+        for (const char *name :
+             {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
             QVERIFY2(QFile::exists(folder + "/" + name), name);
     }
 
@@ -116,7 +116,8 @@ private slots:
             {"folder", "It is a folder, not a file."},
             {"over 1 GB", "It is larger than 1 GB, the most this program reads."},
         };
-        for (const char *name : {"tumblewickdictionary.txt", "tumblewick.txt", "tumblewickscores.txt"})
+        for (const char *name :
+             {"tumblewickdictionary.txt", "tumblewick.txt", "tumblewickscores.txt"})
             for (const auto &r : reasons)
                 QTest::addRow("%s, %s", name, r[0]) << name << r[0] << r[1];
     }
@@ -158,11 +159,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("drawn");
         const QByteArray huge(10 * 1024 * 1024, 'x');
-        const QByteArray hugeMixed = QByteArray(5 * 1024 * 1024, 'a') + QByteArray(5 * 1024 * 1024, 'b');
+        const QByteArray hugeMixed =
+            QByteArray(5 * 1024 * 1024, 'a') + QByteArray(5 * 1024 * 1024, 'b');
         QTest::newRow("10 MB word alone") << huge + '\n' << QString();
-        QTest::newRow("10 MB word and a short one") << hugeMixed + "\ncat\n" << "cat";
-        QTest::newRow("just over the bound") << QByteArray(WordList::kMaxWordBytes, 'a') + "b\ndog\n"
-                                             << "dog";
+        QTest::newRow("10 MB word and a short one") << hugeMixed + "\ncat\n"
+                                                    << "cat";
+        QTest::newRow("just over the bound")
+            << QByteArray(WordList::kMaxWordBytes, 'a') + "b\ndog\n"
+            << "dog";
         const QByteArray longest = QByteArray(WordList::kMaxWordBytes - 1, 'a') + 'b';
         QTest::newRow("at the bound") << longest + "\n" + QByteArray(10 * 1024 * 1024, 'z') + "y\n"
                                       << QString::fromLatin1(longest);

@@ -38,19 +38,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("rows");
         const QString sevenEmpty = QStringLiteral("|:|:|:|:|:|:|:").mid(1);
-        QTest::newRow("well formed")
-            << QStringList{"A\t9", "B\t8", "C\t7", "D\t6", "E\t5", "F\t4", "G\t3", "H\t2",
-                           "I\t1", "J\t0"}
-            << "A:9|B:8|C:7|D:6|E:5|F:4|G:3|H:2|I:1|J:0";
+        QTest::newRow("well formed") << QStringList{"A\t9", "B\t8", "C\t7", "D\t6", "E\t5",
+                                                    "F\t4", "G\t3", "H\t2", "I\t1", "J\t0"}
+                                     << "A:9|B:8|C:7|D:6|E:5|F:4|G:3|H:2|I:1|J:0";
         QTest::newRow("three lines: seven rows of empty name and score")
             << QStringList{"A\t3", "B\t2", "C\t1"} << "A:3|B:2|C:1|" + sevenEmpty;
         QTest::newRow("twelve lines: the first ten")
-            << QStringList{"A\t12", "B\t11", "C\t10", "D\t9", "E\t8", "F\t7", "G\t6", "H\t5",
-                           "I\t4", "J\t3", "K\t2", "L\t1"}
+            << QStringList{"A\t12", "B\t11", "C\t10", "D\t9", "E\t8", "F\t7",
+                           "G\t6",  "H\t5",  "I\t4",  "J\t3", "K\t2", "L\t1"}
             << "A:12|B:11|C:10|D:9|E:8|F:7|G:6|H:5|I:4|J:3";
         QTest::newRow("no TAB: all name, empty score")
-            << QStringList{"PLAYER3", "", "\t", "\t5", "X\t1\tjunk\tmore", "a b\t 7 ", "Z\tabc",
-                           " \t0", "\t0", "Q\t-3"}
+            << QStringList{"PLAYER3",  "",       "\t",   "\t5", "X\t1\tjunk\tmore",
+                           "a b\t 7 ", "Z\tabc", " \t0", "\t0", "Q\t-3"}
             << "PLAYER3:|:|:|:5|X:1|a b: 7 |Z:abc| :0|:0|Q:-3";
         QTest::newRow("empty file") << QStringList{} << ":|" + sevenEmpty + "|:|:";
     }

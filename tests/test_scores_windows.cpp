@@ -3,7 +3,7 @@
 // game through the main window's top-ten test.
 #include "testutil.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 #include "game/GameWindow.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
@@ -65,8 +65,8 @@ class TestScoresWindows : public QObject {
     // total). Returns whether the total entered the top ten.
     static bool endGame(qint32 total) {
         GameWindow *w = GameWindow::instance();
-        const bool entered = Game::entersTopTen(
-            total, [] { return Val(HighScoresWindow::instance()->scoreAt(9)); });
+        const bool entered =
+            Game::entersTopTen(total, [] { return Val(HighScoresWindow::instance()->scoreAt(9)); });
         emit w->game().gameOver(total, entered);
         return entered;
     }
@@ -81,9 +81,7 @@ class TestScoresWindows : public QObject {
     }
 
 private slots:
-    void init() {
-        m_config = std::make_unique<TestUtil::ConfigDir>();
-    }
+    void init() { m_config = std::make_unique<TestUtil::ConfigDir>(); }
     void cleanup() {
         TestUtil::closeAllWindows();
         m_config.reset();
@@ -108,11 +106,13 @@ private slots:
                           "K\t2\nL\t1\n")
             << "A:12|B:11|C:10|D:9|E:8|F:7|G:6|H:5|I:4|J:3";
         QTest::newRow("TAB-less, second TAB, not a number, blank")
-            << QByteArray("PLAYER3\nX\t4\tjunk\nY\tabc\n\n\t\nZ\t 7\n") << "PLAYER3:|X:4|Y:abc|:|:|Z: 7|:|:|:|:";
+            << QByteArray("PLAYER3\nX\t4\tjunk\nY\tabc\n\n\t\nZ\t 7\n")
+            << "PLAYER3:|X:4|Y:abc|:|:|Z: 7|:|:|:|:";
         QTest::newRow("CRLF") << QByteArray("A\t3\r\nB\t2\r\n \t0\r\n")
                               << "A:3|B:2| :0|:|:|:|:|:|:|:";
-        QTest::newRow("UTF-8 names") << QByteArray("J\xc3\xa9r\xc3\xb4me\t5\n")
-                                     << QString::fromUtf8("J\xc3\xa9r\xc3\xb4me:5|:|:|:|:|:|:|:|:|:");
+        QTest::newRow("UTF-8 names")
+            << QByteArray("J\xc3\xa9r\xc3\xb4me\t5\n")
+            << QString::fromUtf8("J\xc3\xa9r\xc3\xb4me:5|:|:|:|:|:|:|:|:|:");
         QTest::newRow("empty file") << QByteArray("") << ":|:|:|:|:|:|:|:|:|:";
     }
     void readsAnyFileAndSavesItWellFormed() {
@@ -160,7 +160,8 @@ private slots:
         QCOMPARE(g->windowTitle(), QStringLiteral("High Scores"));
         QCOMPARE(g->size(), QSize(219, 256));
         QCOMPARE(g->minimumSize(), g->maximumSize());
-        QVERIFY(!(g->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QVERIFY(
+            !(g->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         QTableView *list = g->findChild<QTableView *>(QStringLiteral("HighScores"));
         QVERIFY(list);
         QCOMPARE(list->geometry(), QRect(20, 20, 179, 177));
@@ -233,7 +234,8 @@ private slots:
         boxes.answer = answer;
         g->clearScoresButton->click();
         QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text, QStringLiteral("Last chance - I'm going to clear the scores!"));
+        QCOMPARE(boxes.seen[0].text,
+                 QStringLiteral("Last chance - I'm going to clear the scores!"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.seen[0].title, QString());
         QCOMPARE(readBytes(scoresPath()), after);
@@ -256,8 +258,9 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("Carla B."));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(g->nameAt(2), QStringLiteral("Carla B."));
-        QCOMPARE(readBytes(scoresPath()),
-                 fileOf(QString(Ranked).replace(QStringLiteral("C:70"), QStringLiteral("Carla B.:70"))));
+        QCOMPARE(
+            readBytes(scoresPath()),
+            fileOf(QString(Ranked).replace(QStringLiteral("C:70"), QStringLiteral("Carla B.:70"))));
     }
 
     void pastedTabsAndLineBreaksBecomeSpaces() {
@@ -296,8 +299,8 @@ private slots:
             << fileOf("A:90|B:50|C:50|D:50|E:40|F:30|G:20|H:10|I:5|J:1") << 50 << 4;
         QTest::newRow("above all") << fileOf(Ranked) << 91 << 0;
         QTest::newRow("after clear") << Cleared << 1 << 0;
-        QTest::newRow("tenth not a number") << fileOf("A:9|B:8|C:7|D:6|E:5|F:4|G:3|H:2|I:1|J:x")
-                                            << 1 << 9;
+        QTest::newRow("tenth not a number")
+            << fileOf("A:9|B:8|C:7|D:6|E:5|F:4|G:3|H:2|I:1|J:x") << 1 << 9;
         QTest::newRow("hand-edited ascending")
             << fileOf("A:1|B:2|C:3|D:4|E:5|F:6|G:7|H:8|I:9|J:10") << 11 << 0;
     }
@@ -369,8 +372,7 @@ private slots:
         QCOMPARE(c->nameField->text(), QStringLiteral("Zed"));
         QTest::keyClick(c->nameField, Qt::Key_Return);
         QVERIFY(!c->isVisible());
-        QCOMPARE(readBytes(scoresPath()),
-                 "Zed\t42\nZed\t17\n" + QByteArray(" \t0\n").repeated(8));
+        QCOMPARE(readBytes(scoresPath()), "Zed\t42\nZed\t17\n" + QByteArray(" \t0\n").repeated(8));
         QCOMPARE(g->rowCount(), 10);
     }
 

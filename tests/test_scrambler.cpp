@@ -1,5 +1,5 @@
-#include "game/Scrambler.h"
 #include "dictionary/WordList.h"
+#include "game/Scrambler.h"
 
 #include <QTest>
 #include <algorithm>
@@ -12,7 +12,8 @@ QString sorted(const QString &w) {
 }
 
 Scrambler::Draw drawFrom(const QStringList &words, Random &r) {
-    return Scrambler::draw(int(words.size()), [&](int i) { return words[i]; }, r);
+    return Scrambler::draw(
+        int(words.size()), [&](int i) { return words[i]; }, r);
 }
 } // namespace
 
@@ -25,13 +26,15 @@ private slots:
         QTest::newRow("cat and a") << QStringList{"cat", "a"} << "cat";
         QTest::newRow("aa and stop") << QStringList{"aa", "stop"} << "stop";
         QTest::newRow("added") << QStringList{"added"} << "added";
-        QTest::newRow("accents") << QStringList{QString::fromUtf8("été")} << QString::fromUtf8("été");
+        QTest::newRow("accents") << QStringList{QString::fromUtf8("été")}
+                                 << QString::fromUtf8("été");
         QTest::newRow("sharp s") << QStringList{QString::fromUtf8("straße")}
                                  << QString::fromUtf8("straße");
         // e + combining acute accent, and a family emoji of several code points
-        QTest::newRow("combining accent") << QStringList{QString::fromUtf8("cafe\u0301s")}
-                                          << QString::fromUtf8("cafe\u0301s");
-        QTest::newRow("emoji") << QStringList{QString::fromUtf8("a\U0001F468\u200D\U0001F469\u200D\U0001F467b")}
+        QTest::newRow("combining accent")
+            << QStringList{QString::fromUtf8("cafe\u0301s")} << QString::fromUtf8("cafe\u0301s");
+        QTest::newRow("emoji") << QStringList{QString::fromUtf8(
+                                      "a\U0001F468\u200D\U0001F469\u200D\U0001F467b")}
                                << QString::fromUtf8("a\U0001F468\u200D\U0001F469\u200D\U0001F467b");
     }
     void scrambleIsAnotherArrangement() {
@@ -112,7 +115,8 @@ private slots:
     void playableRowsAreBounded() {
         QFETCH(QByteArray, row);
         QFETCH(bool, playable);
-        const QString word = Scrambler::playable(std::string_view(row.constData(), size_t(row.size())));
+        const QString word =
+            Scrambler::playable(std::string_view(row.constData(), size_t(row.size())));
         QCOMPARE(word, playable ? QString::fromUtf8(row) : QString());
     }
 
@@ -120,8 +124,8 @@ private slots:
         const std::vector<QByteArray> rows = {QByteArray(10 * 1024 * 1024, 'x') + 'y', "cat",
                                               QByteArray(WordList::kMaxWordBytes, 'a') + 'b'};
         const auto rowAt = [&rows](int i) {
-            return Scrambler::playable(std::string_view(rows[size_t(i)].constData(),
-                                                        size_t(rows[size_t(i)].size())));
+            return Scrambler::playable(
+                std::string_view(rows[size_t(i)].constData(), size_t(rows[size_t(i)].size())));
         };
         Random r(17);
         for (int i = 0; i < 200; ++i) {

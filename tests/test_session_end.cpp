@@ -142,8 +142,10 @@ private slots:
                                  "tumblewickscores.txt.QWERTY"};
         const QStringList kept{"tumblewickdictionary.txt.AbCdE",   // five characters
                                "tumblewickdictionary.txt.AbCdEfG", // seven
-                               "tumblewickdictionary.txt.Ab-dEf",  "tumblewickdictionary.txtXAbCdEf",
-                               "notes.txt.AbCdEf",                 "tumblewickdictionary.txt"};
+                               "tumblewickdictionary.txt.Ab-dEf",
+                               "tumblewickdictionary.txtXAbCdEf",
+                               "notes.txt.AbCdEf",
+                               "tumblewickdictionary.txt"};
         for (const QString &name : litter + kept.mid(0, 5))
             QVERIFY(TestUtil::writeBytes(dir.file(name), "half a save"));
         // A folder and a link of that form, and a save in progress (its file
@@ -159,13 +161,13 @@ private slots:
         Copy copy(program, dir.path());
         QVERIFY(waitForStartUp(dir, copy));
         QVERIFY(copy.endBy(SIGTERM));
-        QStringList expected = kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
-                                                  "tumblewickscores.txt.FoLdEr",
-                                                  "tumblewick.txt.LiNkEd",
-                                                  "tumblewickdictionary.txt.BuSyNo"};
+        QStringList expected =
+            kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
+                               "tumblewickscores.txt.FoLdEr", "tumblewick.txt.LiNkEd",
+                               "tumblewickdictionary.txt.BuSyNo"};
         expected.sort();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                            QDir::Name),
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
     }

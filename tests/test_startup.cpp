@@ -7,16 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
-#include <QElapsedTimer>
 
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
-        TestUtil::closeAllWindows();
-    }
+    void cleanup() { TestUtil::closeAllWindows(); }
 
     void onlyTheMainWindowIsVisible() {
         TestUtil::ConfigDir dir;
@@ -84,11 +82,11 @@ private slots:
     }
 
     void versions() {
-        QCOMPARE(App::ShortVersion(), QStringLiteral("1.6.0"));
-        QCOMPARE(QString("%1.%2.%3").arg(App::MajorVersion).arg(App::MinorVersion).arg(App::BugVersion),
-                 App::ShortVersion());
-        QVERIFY(App::LongVersion().startsWith("1.6.0 "));
-        QVERIFY(App::LongVersion().size() > 6);
+        QCOMPARE(Version::shortText(), QStringLiteral("1.6.0"));
+        QCOMPARE(QString("%1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Bug),
+                 Version::shortText());
+        QVERIFY(Version::longText().startsWith("1.6.0 "));
+        QVERIFY(Version::longText().size() > 6);
     }
 };
 

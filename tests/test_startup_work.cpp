@@ -3,8 +3,8 @@
 // launch byte for byte, the windows that exist and where they are, the font
 // substitutions.
 #include "app/App.h"
-#include "common/appicon.h"
-#include "common/fonts.h"
+#include "common/widgets/appicon.h"
+#include "common/widgets/fonts.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
@@ -57,9 +57,7 @@ class TestStartupWork : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        TestUtil::closeAllWindows();
-    }
+    void cleanup() { TestUtil::closeAllWindows(); }
 
     void firstAndSecondLaunch() {
         TestUtil::ConfigDir dir;

@@ -30,31 +30,49 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("plain") << feed("1.6.0") << "CurrentVersion" << "1.6.0";
-        QTest::newRow("free yes") << feed("1.6.0", "x", "Yes") << "Free" << "Yes";
-        QTest::newRow("free trailing blank kept") << feed("1.6.0", "x", "Yes ") << "Free" << "Yes ";
-        QTest::newRow("empty element") << feed("1.6.0", "x", "") << "Free" << "";
+        QTest::newRow("plain") << feed("1.6.0") << "CurrentVersion"
+                               << "1.6.0";
+        QTest::newRow("free yes") << feed("1.6.0", "x", "Yes") << "Free"
+                                  << "Yes";
+        QTest::newRow("free trailing blank kept") << feed("1.6.0", "x", "Yes ") << "Free"
+                                                  << "Yes ";
+        QTest::newRow("empty element") << feed("1.6.0", "x", "") << "Free"
+                                       << "";
         QTest::newRow("first of two descriptions, blanks and line breaks kept")
             << "<Description>  first\r\n  line two </Description><Description>second</Description>"
-            << "Description" << "  first\r\n  line two ";
+            << "Description"
+            << "  first\r\n  line two ";
         QTest::newRow("entity and CDATA not decoded")
-            << "<Description>Tom &amp; Jerry <![CDATA[<x>]]></Description>" << "Description"
+            << "<Description>Tom &amp; Jerry <![CDATA[<x>]]></Description>"
+            << "Description"
             << "Tom &amp; Jerry <![CDATA[<x>]]>";
-        QTest::newRow("start tag with attributes not found")
-            << "<Free value=\"Yes\">Yes</Free>" << "Free" << "";
-        QTest::newRow("start tag with a blank not found") << "<Free >Yes</Free>" << "Free" << "";
-        QTest::newRow("tags match with case") << "<free>Yes</free>" << "Free" << "";
-        QTest::newRow("missing element") << feed("1.6.0") << "Price" << "";
-        QTest::newRow("missing end tag") << "<Free>Yes" << "Free" << "";
-        QTest::newRow("end tag only before the start tag")
-            << "</Free><Free>Yes" << "Free" << "";
+        QTest::newRow("start tag with attributes not found") << "<Free value=\"Yes\">Yes</Free>"
+                                                             << "Free"
+                                                             << "";
+        QTest::newRow("start tag with a blank not found") << "<Free >Yes</Free>"
+                                                          << "Free"
+                                                          << "";
+        QTest::newRow("tags match with case") << "<free>Yes</free>"
+                                              << "Free"
+                                              << "";
+        QTest::newRow("missing element") << feed("1.6.0") << "Price"
+                                         << "";
+        QTest::newRow("missing end tag") << "<Free>Yes"
+                                         << "Free"
+                                         << "";
+        QTest::newRow("end tag only before the start tag") << "</Free><Free>Yes"
+                                                           << "Free"
+                                                           << "";
         QTest::newRow("no nesting: up to the first end tag")
-            << "<Description><Description>x</Description>y</Description>" << "Description"
+            << "<Description><Description>x</Description>y</Description>"
+            << "Description"
             << "<Description>x";
         QTest::newRow("characters beyond ASCII")
             << QStringLiteral("<Description>Grüße 🎉 ok</Description>") << "Description"
             << QStringLiteral("Grüße 🎉 ok");
-        QTest::newRow("empty page") << "" << "Free" << "";
+        QTest::newRow("empty page") << ""
+                                    << "Free"
+                                    << "";
     }
     void returnValue() {
         QFETCH(QString, page);
@@ -146,8 +164,8 @@ private slots:
         QTest::newRow("every one of them")
             << QStringLiteral("a\u202A\u202B\u202C\u202D\u202Eb\u2066\u2067\u2068\u2069c")
             << QStringLiteral("abc");
-        QTest::newRow("neighbours kept")
-            << QStringLiteral("\u2029\u202F\u2065\u206A") << QStringLiteral("\u2029\u202F\u2065\u206A");
+        QTest::newRow("neighbours kept") << QStringLiteral("\u2029\u202F\u2065\u206A")
+                                         << QStringLiteral("\u2029\u202F\u2065\u206A");
         QTest::newRow("only controls") << QStringLiteral("\u2066\u202E") << QString();
     }
     void bidiControlsAreStripped() {
@@ -173,25 +191,25 @@ private slots:
                 s += QString::number(i) + end;
             return s;
         };
-        QTest::newRow("short") << "Fixes.\n  Faster. " << "Fixes.\n  Faster. ";
+        QTest::newRow("short") << "Fixes.\n  Faster. "
+                               << "Fixes.\n  Faster. ";
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("as many lines as shown") << lines(maxLines - 1, "\n") + "last"
-                                                << lines(maxLines - 1, "\n") + "last";
-        QTest::newRow("as many lines, with a final break") << lines(maxLines, "\r\n")
-                                                           << lines(maxLines, "\r\n");
-        QTest::newRow("one line more") << lines(maxLines + 1, "\n")
-                                       << lines(maxLines, "\n") + mark;
+        QTest::newRow("as many lines as shown")
+            << lines(maxLines - 1, "\n") + "last" << lines(maxLines - 1, "\n") + "last";
+        QTest::newRow("as many lines, with a final break")
+            << lines(maxLines, "\r\n") << lines(maxLines, "\r\n");
+        QTest::newRow("one line more") << lines(maxLines + 1, "\n") << lines(maxLines, "\n") + mark;
         QTest::newRow("200,000 lines") << lines(200000, "\n") << lines(maxLines, "\n") + mark;
-        QTest::newRow("CRLF and CR lines") << lines(maxLines + 5, "\r\n")
-                                           << lines(maxLines, "\r\n") + mark;
+        QTest::newRow("CRLF and CR lines")
+            << lines(maxLines + 5, "\r\n") << lines(maxLines, "\r\n") + mark;
         QTest::newRow("lone CRs") << lines(maxLines + 5, "\r") << lines(maxLines, "\r") + mark;
-        QTest::newRow("one line at the limit") << QString(maxChars, u'x') << QString(maxChars, u'x');
-        QTest::newRow("one long line") << QString(maxChars + 1, u'x')
-                                       << QString(maxChars, u'x') + "\n" + mark;
+        QTest::newRow("one line at the limit")
+            << QString(maxChars, u'x') << QString(maxChars, u'x');
+        QTest::newRow("one long line")
+            << QString(maxChars + 1, u'x') << QString(maxChars, u'x') + "\n" + mark;
         const QString emoji = QStringLiteral("\U0001F600");
-        QTest::newRow("no half of a surrogate pair")
-            << QString(maxChars - 1, u'x') + emoji + "y"
-            << QString(maxChars - 1, u'x') + "\n" + mark;
+        QTest::newRow("no half of a surrogate pair") << QString(maxChars - 1, u'x') + emoji + "y"
+                                                     << QString(maxChars - 1, u'x') + "\n" + mark;
         QTest::newRow("no half of a CRLF")
             << QString(maxChars - 1, u'x') + "\r\ny" << QString(maxChars - 1, u'x') + "\n" + mark;
     }

@@ -80,7 +80,8 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-static QByteArray feed(const QString &version, const QString &description = QStringLiteral("Fixes."),
+static QByteArray feed(const QString &version,
+                       const QString &description = QStringLiteral("Fixes."),
                        const QString &free = QStringLiteral("Yes")) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Tumblewick>\n"
                           "<CurrentVersion>%1</CurrentVersion>\n"
@@ -90,7 +91,7 @@ static QByteArray feed(const QString &version, const QString &description = QStr
 }
 
 static QString runningVersion() {
-    return QStringLiteral("%1.%2.%3").arg(App::MajorVersion).arg(App::MinorVersion).arg(App::BugVersion);
+    return QStringLiteral("%1.%2.%3").arg(Version::Major).arg(Version::Minor).arg(Version::Bug);
 }
 
 static QString errorText(int code) {
@@ -170,8 +171,8 @@ private slots:
 
         SelfTestWindow *s = SelfTestWindow::instance();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
-        QCOMPARE(s->versionLabel->text(), App::LongVersion());
-        QCOMPARE(spoken(s->versionLabel), App::LongVersion());
+        QCOMPARE(s->versionLabel->text(), Version::longText());
+        QCOMPARE(spoken(s->versionLabel), Version::longText());
         QCOMPARE(s->checkButton->text(), QStringLiteral("Check for Updates"));
         QVERIFY(s->checkButton->isDefault());
         // Return presses "Check for Updates".
@@ -184,8 +185,9 @@ private slots:
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
         QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
         QCOMPARE(spoken(w->statusLabel), QStringLiteral("Checking for updates..."));
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->statusLabel)->text(QAccessible::Description),
-                 QStringLiteral("Status"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(w->statusLabel)->text(QAccessible::Description),
+            QStringLiteral("Status"));
         QCOMPARE(w->progressBar->minimum(), 0);
         QCOMPARE(w->progressBar->maximum(), 0);
         QVERIFY(w->cancelButton->isDefault());
@@ -205,15 +207,6 @@ private slots:
         QVERIFY(urls.opened.isEmpty());
     }
 
-    void automaticCheckLeavesOutTheCurrentBox() {
-        server->response = FeedServer::http(200, feed(runningVersion()));
-        TestUtil::MessageBoxes boxes;
-        QPointer<UpdateWindow> w = startCheck();
-        w->automaticCheck = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
-        QVERIFY(boxes.seen.isEmpty());
-    }
-
     void offer_data() {
         QTest::addColumn<QString>("freeText");
         QTest::addColumn<QString>("answer");
@@ -222,12 +215,18 @@ private slots:
 
         const QString download = QStringLiteral(TW_DOWNLOAD_URL);
         const QString site = QStringLiteral(TW_SITE_URL);
-        QTest::newRow("free, OK downloads") << "Yes" << "ok" << download << false;
-        QTest::newRow("paid, OK downloads") << "No" << "ok" << download << false;
-        QTest::newRow("free, Cancel") << "Yes" << "cancel" << QString() << false;
-        QTest::newRow("paid, closed without a button") << "" << "none" << QString() << false;
-        QTest::newRow("free, Go to Website") << "Yes" << "website" << site << true;
-        QTest::newRow("paid, Go to Website") << "Yes " << "website" << site << true;
+        QTest::newRow("free, OK downloads") << "Yes"
+                                            << "ok" << download << false;
+        QTest::newRow("paid, OK downloads") << "No"
+                                            << "ok" << download << false;
+        QTest::newRow("free, Cancel") << "Yes"
+                                      << "cancel" << QString() << false;
+        QTest::newRow("paid, closed without a button") << ""
+                                                       << "none" << QString() << false;
+        QTest::newRow("free, Go to Website") << "Yes"
+                                             << "website" << site << true;
+        QTest::newRow("paid, Go to Website") << "Yes "
+                                             << "website" << site << true;
     }
     void offer() {
         QFETCH(QString, freeText);
@@ -237,8 +236,10 @@ private slots:
         const bool free = freeText == QLatin1String("Yes");
 
         // The feed names a download page of its own: it is never used.
-        const QString description = QStringLiteral("New words.\n<Download>http://elsewhere.example/</Download>");
-        server->response = FeedServer::http(200, feed(QStringLiteral("99.0.0"), description, freeText));
+        const QString description =
+            QStringLiteral("New words.\n<Download>http://elsewhere.example/</Download>");
+        server->response =
+            FeedServer::http(200, feed(QStringLiteral("99.0.0"), description, freeText));
         TestUtil::MessageBoxes boxes;
         if (answer == QLatin1String("ok"))
             boxes.answer = QMessageBox::Ok;
@@ -255,14 +256,15 @@ private slots:
 
         const auto &box = boxes.seen.first();
         QCOMPARE(box.title, QStringLiteral("New version available!"));
-        QCOMPARE(box.text, QStringLiteral("Version 99.0.0 is now available. (You are using version ") +
-                               App::ShortVersion() + QStringLiteral(".) ") +
-                               (free ? QStringLiteral("This is a free upgrade. Would you like to "
-                                                      "automatically download this update (using "
-                                                      "your web browser)?")
-                                     : QStringLiteral("This is a paid upgrade. Would you like to "
-                                                      "automatically download the trial version "
-                                                      "(using your web browser)?")));
+        QCOMPARE(box.text,
+                 QStringLiteral("Version 99.0.0 is now available. (You are using version ") +
+                     Version::shortText() + QStringLiteral(".) ") +
+                     (free ? QStringLiteral("This is a free upgrade. Would you like to "
+                                            "automatically download this update (using "
+                                            "your web browser)?")
+                           : QStringLiteral("This is a paid upgrade. Would you like to "
+                                            "automatically download the trial version "
+                                            "(using your web browser)?")));
         QCOMPARE(box.informative, description);
         QCOMPARE(box.icon, QMessageBox::Question);
         QCOMPARE(box.buttons.size(), 3);
@@ -286,7 +288,8 @@ private slots:
     void markupInTheFeedIsShownAsText() {
         const QString description =
             QStringLiteral("<b>Bold</b> &amp; <a href=\"http://x.example/\">link</a>\n  indented ");
-        server->response = FeedServer::http(200, feed(QStringLiteral("2.0<i>beta</i>"), description));
+        server->response =
+            FeedServer::http(200, feed(QStringLiteral("2.0<i>beta</i>"), description));
         QString text, informative;
         QList<Qt::TextFormat> formats;
         MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
@@ -371,7 +374,8 @@ private slots:
         QTest::newRow("404 error page")
             << FeedServer::http(404, "<html><body>Not Found</body></html>") << 404;
         // The status decides, not what the page holds.
-        QTest::newRow("500 with a feed") << FeedServer::http(500, feed(QStringLiteral("2.0"))) << 500;
+        QTest::newRow("500 with a feed")
+            << FeedServer::http(500, feed(QStringLiteral("2.0"))) << 500;
         QTest::newRow("unfollowed 304") << FeedServer::http(304, QByteArray()) << 304;
     }
     void communicationErrors() {
@@ -409,7 +413,8 @@ private slots:
         QTest::addColumn<bool>("close");
         const qint64 cap = UpdateWindow::MaxFeedBytes;
         QTest::newRow("streamed without a length")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n") +
+            << QByteArray(
+                   "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n") +
                    feed(QStringLiteral("2.0")) + QByteArray(cap, ' ')
             << true;
         // Refused from the header alone, while the server still holds the line.

@@ -1,10 +1,10 @@
 #pragma once
 // Shared fixtures for the tests: a private config folder per test, message
 // boxes answered without showing, sounds recorded instead of played.
-#include "common/msgbox.h"
-#include "common/sharedwindow.h"
-#include "common/sound.h"
-#include "common/storage.h"
+#include "common/widgets/msgbox.h"
+#include "common/widgets/sharedwindow.h"
+#include "common/widgets/sound.h"
+#include "common/widgets/storage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,12 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <signal.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
-#include <signal.h>
 
 namespace TestUtil {
 

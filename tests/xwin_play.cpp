@@ -8,8 +8,8 @@
 
 #include "app/App.h"
 #include "dictionary/MaintenanceWindow.h"
-#include "help/AboutBox.h"
 #include "game/GameWindow.h"
+#include "help/AboutBox.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
 
@@ -36,7 +36,9 @@ bool xdotool(const QStringList &args) {
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QString num(int n) { return QString::number(n); }
+QString num(int n) {
+    return QString::number(n);
+}
 
 void clickOn(QWidget *w) {
     const QPoint p = w->mapToGlobal(w->rect().center());
@@ -241,7 +243,7 @@ private slots:
             w->game().tick();
         QVERIFY(xdotool({"keydown", "Return"}));
         QTest::qWait(800); // the key repeats
-        w->game().tick(); // time is up: the sound plays with input held back
+        w->game().tick();  // time is up: the sound plays with input held back
         QTest::qWait(800);
         QVERIFY(xdotool({"keyup", "Return"}));
         QTest::qWait(300);

@@ -1,8 +1,8 @@
 #include "update/SelfTestWindow.h"
 
-#include "common/version.h"
-#include "common/defaultbutton.h"
-#include "common/escapecloses.h"
+#include "common/core/version.h"
+#include "common/widgets/defaultbutton.h"
+#include "common/widgets/escapecloses.h"
 #include "update/UpdateWindow.h"
 
 #include <QLabel>
@@ -42,9 +42,13 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     EscapeClosesFilter::install(this);
 }
 
-void SelfTestWindow::onOpen() { showVersion(); }
+void SelfTestWindow::onOpen() {
+    showVersion();
+}
 
-void SelfTestWindow::showVersion() { versionLabel->setText(Version::longText()); }
+void SelfTestWindow::showVersion() {
+    versionLabel->setText(Version::longText());
+}
 
 void SelfTestWindow::checkForUpdates() {
     // Referring to the update window creates it; its Open handler sends the

@@ -1,15 +1,19 @@
 #include "update/UpdateFeed.h"
 
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 #include <QStringList>
 #include <algorithm>
 
 namespace UpdateFeed {
 
-QString startTag(const QString &name) { return QStringLiteral("<") + name + QStringLiteral(">"); }
+QString startTag(const QString &name) {
+    return QStringLiteral("<") + name + QStringLiteral(">");
+}
 
-QString endTag(const QString &name) { return QStringLiteral("</") + name + QStringLiteral(">"); }
+QString endTag(const QString &name) {
+    return QStringLiteral("</") + name + QStringLiteral(">");
+}
 
 QString returnValue(const QString &page, const QString &name) {
     const QString start = startTag(name);
@@ -40,7 +44,9 @@ QString withoutBidiControls(const QString &text) {
     return out;
 }
 
-QString cutMark() { return QStringLiteral("(The rest of the description is not shown.)"); }
+QString cutMark() {
+    return QStringLiteral("(The rest of the description is not shown.)");
+}
 
 QString shownDescription(const QString &description) {
     qsizetype end = std::min<qsizetype>(description.size(), MaxShownDescriptionChars);

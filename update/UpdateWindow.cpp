@@ -1,11 +1,11 @@
 #include "update/UpdateWindow.h"
 
-#include "common/version.h"
-#include "common/defaultbutton.h"
-#include "common/escapecloses.h"
-#include "common/msgbox.h"
-#include "update/UpdateFeed.h"
+#include "common/core/version.h"
+#include "common/widgets/defaultbutton.h"
+#include "common/widgets/escapecloses.h"
+#include "common/widgets/msgbox.h"
 #include "update/SelfTestWindow.h"
+#include "update/UpdateFeed.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +28,9 @@ QUrl UpdateWindow::feedUrl() {
     return url.isEmpty() ? QUrl(QStringLiteral(TW_UPDATE_URL)) : url;
 }
 
-void UpdateWindow::setFeedUrl(const QUrl &url) { feedUrlOverride() = url; }
+void UpdateWindow::setFeedUrl(const QUrl &url) {
+    feedUrlOverride() = url;
+}
 
 UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("updateWindow"));
@@ -68,7 +70,9 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     EscapeClosesFilter::install(this);
 }
 
-UpdateWindow::~UpdateWindow() { dropRequest(); }
+UpdateWindow::~UpdateWindow() {
+    dropRequest();
+}
 
 void UpdateWindow::onOpen() {
     progressBar->setRange(0, 0);
@@ -138,7 +142,9 @@ void UpdateWindow::dropRequest() {
     reply->deleteLater();
 }
 
-void UpdateWindow::cancel() { close(); }
+void UpdateWindow::cancel() {
+    close();
+}
 
 void UpdateWindow::onFeedReceived(const QString &page) {
     const UpdateFeed::Decision d =
@@ -153,9 +159,8 @@ void UpdateWindow::onFeedReceived(const QString &page) {
     case UpdateFeed::Decision::Current:
         statusLabel->setText(QStringLiteral("This version is current."));
         statusLabel->repaint();
-        if (!automaticCheck)
-            MsgBox::show(QStringLiteral("You are using the current version. No update is available."),
-                         this);
+        MsgBox::show(QStringLiteral("You are using the current version. No update is available."),
+                     this);
         break;
     case UpdateFeed::Decision::Unreadable:
         MsgBox::show(QStringLiteral("The update information on the website could not be read. "

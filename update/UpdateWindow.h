@@ -1,5 +1,5 @@
 #pragma once
-#include "common/sharedwindow.h"
+#include "common/widgets/sharedwindow.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -44,9 +44,6 @@ public:
     // The offer of a different version, and what its answer does.
     void askUpgrade(const QString &version, const QString &description,
                     const QString &downloadAddress, bool free);
-
-    // Leaves out the confirmation box for a current version. Nothing sets it.
-    bool automaticCheck = false;
 
     QLabel *statusLabel = nullptr;
     QProgressBar *progressBar = nullptr;

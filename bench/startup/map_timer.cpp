@@ -28,7 +28,9 @@ static double nowMs() {
 }
 
 // A window may be gone by the time its name is asked for.
-static int ignoreErrors(Display *, XErrorEvent *) { return 0; }
+static int ignoreErrors(Display *, XErrorEvent *) {
+    return 0;
+}
 
 static long statusField(pid_t pid, const char *field) {
     const std::string path = "/proc/" + std::to_string(pid) + "/status";

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/packedlines.h"
+#include "common/core/packedlines.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "common/sound.h"
+#include "common/widgets/sound.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -12,7 +12,9 @@ static Sound::Hook &playHook() {
     return hook;
 }
 
-void Sound::setPlayHook(Hook hook) { playHook() = std::move(hook); }
+void Sound::setPlayHook(Hook hook) {
+    playHook() = std::move(hook);
+}
 
 int wavDurationMs(const QByteArray &wav) {
     if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")

@@ -1,4 +1,4 @@
-#include "common/sharedwindow.h"
+#include "common/widgets/sharedwindow.h"
 
 #include <QApplication>
 #include <QWindow>

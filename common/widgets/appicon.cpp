@@ -1,4 +1,4 @@
-#include "common/appicon.h"
+#include "common/widgets/appicon.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -14,8 +14,7 @@ QIcon windowIcon() {
             raw.size() != qint64(size) * size * 4)
             continue;
         // The image only looks at the resource's bytes; the pixmap copies them.
-        const QImage image(raw.data(), size, size, size * 4,
-                           QImage::Format_ARGB32_Premultiplied);
+        const QImage image(raw.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -1,4 +1,4 @@
-#include "common/fonts.h"
+#include "common/widgets/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "common/pendinginput.h"
+#include "common/widgets/pendinginput.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "common/textfile.h"
+#include "common/core/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +21,8 @@ namespace TextFile {
 
 void splitLines(const char *data, size_t size, std::vector<std::string> &lines, EmptyLines empty,
                 int maxLines) {
-    const PackedLines packed = PackedLines::split(std::string(data, size),
-                                                  empty == EmptyLines::Skip,
-                                                  PackedLines::Ends::LF, maxLines);
+    const PackedLines packed = PackedLines::split(
+        std::string(data, size), empty == EmptyLines::Skip, PackedLines::Ends::LF, maxLines);
     for (size_t i = 0; i < packed.size(); ++i)
         lines.emplace_back(packed[i]);
 }
@@ -68,7 +67,8 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
     if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
         return fail(QStringLiteral("It is a pipe or a socket, not an ordinary file."));
     if (!S_ISREG(st.st_mode))
-        return fail(QStringLiteral("It is a device or another special file, not an ordinary file."));
+        return fail(
+            QStringLiteral("It is a device or another special file, not an ordinary file."));
     const auto tooLarge = [&fail] {
         return fail(QStringLiteral("It is larger than %1 GB, the most this program reads.")
                         .arg(MaxReadBytes >> 30));
@@ -161,7 +161,8 @@ static QString failure(const QFileDevice &file, int savedErrno, const QString &p
 // Syncs a folder, so that a rename in it is on the disk. File systems that
 // cannot sync a folder say so; the rename has happened either way.
 static void syncFolder(const QString &folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -259,8 +260,8 @@ int removeLeftovers(const QString &folder, const QStringList &names) {
     for (const QString &name : names)
         patterns << QRegularExpression::escape(name);
     // QSaveFile's temporary names: the file's name, a dot, six letters or digits.
-    const QRegularExpression leftover(QStringLiteral("\\A(?:%1)\\.[A-Za-z0-9]{6}\\z")
-                                          .arg(patterns.join(u'|')));
+    const QRegularExpression leftover(
+        QStringLiteral("\\A(?:%1)\\.[A-Za-z0-9]{6}\\z").arg(patterns.join(u'|')));
     const QDir dir(folder);
     int removed = 0;
     const QStringList entries =
@@ -275,8 +276,8 @@ int removeLeftovers(const QString &folder, const QStringList &names) {
             continue;
         struct stat st;
         // Only a plain file that no running save holds.
-        const bool free = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                          ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const bool free =
+            ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         if (free && ::unlink(QFile::encodeName(path).constData()) == 0)
             ++removed;
         ::close(fd);

@@ -1,4 +1,4 @@
-#include "common/accessibility.h"
+#include "common/widgets/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,7 +28,8 @@ public:
 // has it, editable as well.
 class ReadOnlyLineEdit : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ReadOnlyLineEdit(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit ReadOnlyLineEdit(QLineEdit *field)
+        : QAccessibleWidget(field, QAccessible::EditableText) {}
 
     QLineEdit *field() const { return static_cast<QLineEdit *>(object()); }
 
@@ -59,7 +60,9 @@ public:
         }
     }
     int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
     void removeSelection(int selectionIndex) override {
         if (selectionIndex == 0)
             field()->deselect();
@@ -104,7 +107,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
     // interface would otherwise be the generic one. Qt's own classes (all
     // named Q...: dialogs, main windows, a field shown on its own) keep
     // theirs.
-    const bool qtClass = className.size() > 1 && className.at(0) == u'Q' && className.at(1).isUpper();
+    const bool qtClass =
+        className.size() > 1 && className.at(0) == u'Q' && className.at(1).isUpper();
     if (qtClass || mo->superClass() != &QWidget::staticMetaObject || !w->isWindow() ||
         (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
         return nullptr;

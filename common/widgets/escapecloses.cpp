@@ -1,4 +1,4 @@
-#include "common/escapecloses.h"
+#include "common/widgets/escapecloses.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -11,4 +11,6 @@ double Val(const QString &text);
 QString formatGrouped(qint64 n);
 
 // Plain decimal text of a number, no grouping.
-inline QString Str(qint64 n) { return QString::number(n); }
+inline QString Str(qint64 n) {
+    return QString::number(n);
+}

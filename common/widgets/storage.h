@@ -1,6 +1,6 @@
 #pragma once
-#include "common/packedlines.h"
-#include "common/textfile.h"
+#include "common/core/packedlines.h"
+#include "common/core/textfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,10 +34,9 @@ bool save(const QString &name, const QStringList &lines);
 // Reads a store file's lines, as TextFile::readLines() does, and remembers
 // what was read: a save of exactly these bytes is then skipped while the
 // file exists.
-bool readLines(const QString &name, PackedLines &lines, QString *error,
-               TextFile::EmptyLines empty);
-bool readLines(const QString &name, QStringList &lines, QString *error,
-               TextFile::EmptyLines empty, int maxLines);
+bool readLines(const QString &name, PackedLines &lines, QString *error, TextFile::EmptyLines empty);
+bool readLines(const QString &name, QStringList &lines, QString *error, TextFile::EmptyLines empty,
+               int maxLines);
 
 // The lines of the last save of a store file that failed, when none has
 // succeeded since: the changes that the user was told are kept while the

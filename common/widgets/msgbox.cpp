@@ -1,6 +1,6 @@
-#include "common/msgbox.h"
+#include "common/widgets/msgbox.h"
 
-#include "common/sharedwindow.h"
+#include "common/widgets/sharedwindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +12,9 @@ static Hook &hook() {
     return h;
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
 
 QAbstractButton *run(QMessageBox &box) {
     // Texts may come from files, the network or the user: markup in them is

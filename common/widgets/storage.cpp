@@ -1,7 +1,7 @@
-#include "common/storage.h"
+#include "common/widgets/storage.h"
 
-#include "common/msgbox.h"
-#include "common/textfile.h"
+#include "common/core/textfile.h"
+#include "common/widgets/msgbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,9 @@ QString preferencesFolder() {
     return folder;
 }
 
-QString filePath(const QString &name) { return preferencesFolder() + u'/' + name; }
+QString filePath(const QString &name) {
+    return preferencesFolder() + u'/' + name;
+}
 
 static void tell(const char *verb, const QString &path, const QString &reason,
                  const QString &consequence) {
@@ -113,8 +115,8 @@ bool readLines(const QString &name, PackedLines &lines, QString *error,
     return true;
 }
 
-bool readLines(const QString &name, QStringList &lines, QString *error,
-               TextFile::EmptyLines empty, int maxLines) {
+bool readLines(const QString &name, QStringList &lines, QString *error, TextFile::EmptyLines empty,
+               int maxLines) {
     const QString path = filePath(name);
     QByteArray digest;
     if (!TextFile::readLines(path, lines, error, empty, maxLines, &digest))
@@ -140,16 +142,23 @@ bool unsaved(const QString &name, QStringList &lines) {
 }
 
 int removeLeftovers() {
-    return TextFile::removeLeftovers(preferencesFolder(),
-                                     {QString::fromLatin1(PreferencesFile),
-                                      QString::fromLatin1(DictionaryFile),
-                                      QString::fromLatin1(ScoresFile)});
+    return TextFile::removeLeftovers(preferencesFolder(), {QString::fromLatin1(PreferencesFile),
+                                                           QString::fromLatin1(DictionaryFile),
+                                                           QString::fromLatin1(ScoresFile)});
 }
 
-void setEnding(bool ending) { state().ending = ending; }
-bool ending() { return state().ending; }
-bool failedWhileEnding() { return state().failedWhileEnding; }
+void setEnding(bool ending) {
+    state().ending = ending;
+}
+bool ending() {
+    return state().ending;
+}
+bool failedWhileEnding() {
+    return state().failedWhileEnding;
+}
 
-void resetReportedFailures() { state() = State(); }
+void resetReportedFailures() {
+    state() = State();
+}
 
 } // namespace Storage

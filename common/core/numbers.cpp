@@ -1,4 +1,4 @@
-#include "common/numbers.h"
+#include "common/core/numbers.h"
 
 double Val(const QString &text) {
     // Leading white space is skipped, as the classic BASIC Val does.

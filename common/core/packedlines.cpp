@@ -1,4 +1,4 @@
-#include "common/packedlines.h"
+#include "common/core/packedlines.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "common/defaultbutton.h"
+#include "common/widgets/defaultbutton.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
