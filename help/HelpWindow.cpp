@@ -41,10 +41,8 @@ HelpWindow::HelpWindow() {
         AppInterface::instance()
             ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
             : new QMenuBar(this);
+    // The application connects the bar's Print Help to printHelp().
     setMenuBar(bar);
-    // The help bar leaves Print Help for this window's own handler.
-    if (QAction *print = bar->findChild<QAction *>(QStringLiteral("FilePrintHelp")))
-        connect(print, &QAction::triggered, this, &HelpWindow::printHelp);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("HelpContent"));

@@ -46,6 +46,38 @@ void ScoreTable::clear() {
         m_rows.append({QString(), QStringLiteral("0")});
 }
 
+ScoreTable ScoreTable::merged(const ScoreTable &saved, const ScoreTable &ours,
+                              const ScoreTable &theirs) {
+    // Rows this copy dropped (a clear, a rename, a row pushed off) and rows
+    // it added, each counted as often as it occurs.
+    QList<ScoreRow> dropped = saved.m_rows;
+    QList<ScoreRow> added;
+    for (const ScoreRow &row : ours.m_rows) {
+        const qsizetype k = dropped.indexOf(row);
+        if (k >= 0)
+            dropped.removeAt(k);
+        else
+            added.append(row);
+    }
+    ScoreTable out;
+    for (const ScoreRow &row : theirs.m_rows) {
+        const qsizetype k = dropped.indexOf(row);
+        if (k >= 0)
+            dropped.removeAt(k);
+        else
+            out.m_rows.append(row);
+    }
+    for (const ScoreRow &row : added) {
+        out.m_rows.append(row);
+        sortScores(out.m_rows);
+    }
+    while (out.count() > Size)
+        out.m_rows.removeLast();
+    while (out.count() < Size)
+        out.m_rows.append({QString(), QStringLiteral("0")});
+    return out;
+}
+
 void ScoreTable::sortScores(QList<ScoreRow> &rows) {
     bool exchanged = true;
     while (exchanged) {

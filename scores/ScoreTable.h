@@ -46,6 +46,13 @@ public:
     // Ten rows of empty name and score "0".
     void clear();
 
+    // The table when two copies of the program both changed it: `theirs`
+    // (what the other copy saved) less the rows this copy dropped since
+    // `saved`, with the rows this copy added ranked in among them (each
+    // below the older entries of its score), then cut back to ten rows.
+    static ScoreTable merged(const ScoreTable &saved, const ScoreTable &ours,
+                             const ScoreTable &theirs);
+
     // The ranking sort: bubble passes from the bottom up, exchanging two rows
     // only when the upper score is strictly lower, so equal scores keep their
     // order. Stops after a pass without exchange.
