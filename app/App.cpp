@@ -91,6 +91,8 @@ CongratulationsWindow *App::congratulationsWindow() {
 }
 
 GameWindow *App::start() {
+    if (GameWindow *running = GameWindow::existing())
+        return running;
     // The main window is the first shared window: made hidden, in its idle
     // state, it is shown once everything it needs is loaded.
     GameWindow *main = Shared<GameWindow>::instance(

@@ -85,10 +85,11 @@ void CongratulationsWindow::enter() {
     m_total.reset();
     const QString name = m_nameField->text();
     hide();
-    // The new row is shown before it is saved: a failed save is told over
-    // the table that holds it.
-    m_board.insert(name, total);
+    // The High Scores window comes first (a new one reads the score file),
+    // then the new row goes in, shown before it is saved: a failed save is
+    // told over the table that holds it.
     if (AppInterface *app = AppInterface::instance())
         app->showHighScores(false);
+    m_board.insert(name, total);
     m_board.save();
 }

@@ -36,6 +36,7 @@ public:
     // The name filed with the last entry of this run, which the next
     // qualifying game offers.
     const QString &lastFiledName() const { return m_lastFiledName; }
+    void setLastFiledName(const QString &name) { m_lastFiledName = name; }
 
 protected:
     QByteArray serialized() const override;

@@ -12,8 +12,9 @@
 // printed on a "box:" line, line breaks as "|", and OK is pressed.
 #include "app/App.h"
 #include "app/Ending.h"
+#include "app/Session.h"
+#include "common/core/storage.h"
 #include "common/widgets/msgbox.h"
-#include "common/widgets/storage.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -31,10 +33,15 @@ static void say(const QByteArray &line) {
     [[maybe_unused]] const ssize_t n = ::write(1, out.constData(), size_t(out.size()));
 }
 
-static void addWord(const QString &word) {
-    MaintenanceWindow *m = MaintenanceWindow::instance();
+static void addWord(App &app, const QString &word) {
+    MaintenanceWindow *m = app.maintenanceWindow();
     m->findChild<QLineEdit *>(QStringLiteral("NewWord"))->setText(word);
     m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
+}
+
+// An item of the main window's menu bar, chosen as the player would.
+static QAction *menuItem(const char *name) {
+    return GameWindow::existing()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
 }
 
 int main(int argc, char *argv[]) {
@@ -47,17 +54,19 @@ int main(int argc, char *argv[]) {
         return box.buttons().isEmpty() ? nullptr : box.buttons().first();
     });
     Storage::removeLeftovers();
-    App app;
-    Ending::watch(GameWindow::instance());
+    Session session;
+    App app(session);
+    app.start();
+    Ending::watch(app);
 
     QStringList args = QCoreApplication::arguments().mid(1);
     int cycles = -1;
     QTimer::singleShot(0, &application, [&] {
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == QLatin1String("--add") && i + 1 < args.size())
-                addWord(args[++i]);
+                addWord(app, args[++i]);
             else if (args[i] == QLatin1String("--sound-off"))
-                App::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
+                menuItem("SoundSoundOff")->trigger();
             else if (args[i] == QLatin1String("--cycles") && i + 1 < args.size())
                 cycles = args[++i].toInt();
         }
@@ -66,20 +75,17 @@ int main(int argc, char *argv[]) {
             return;
         }
         for (int i = 0; i < cycles; ++i) {
-            addWord(QStringLiteral("cycle%1").arg(i));
+            addWord(app, QStringLiteral("cycle%1").arg(i));
             say("begin");
-            MaintenanceWindow::instance()->close();
+            app.maintenanceWindow()->close();
             say("end");
         }
-        addWord(QStringLiteral("final"));
-        App::menuItem(GameWindow::existing()->preferences().soundOn()
-                          ? QStringLiteral("SoundSoundOff")
-                          : QStringLiteral("SoundSoundOn"))
-            ->trigger();
+        addWord(app, QStringLiteral("final"));
+        menuItem(session.preferences().soundOn() ? "SoundSoundOff" : "SoundSoundOn")->trigger();
         say("begin");
-        App::quitCommand();
+        app.quitCommand();
     });
-    const int status = Ending::exitStatus(application.exec());
+    const int status = app.exitStatus(application.exec());
     if (cycles >= 0)
         say("end");
     return status;

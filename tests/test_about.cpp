@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/core/version.h"
 #include "help/AboutBox.h"
 
 #include <QAccessible>

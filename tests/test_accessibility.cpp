@@ -28,25 +28,30 @@ private slots:
     void cleanup() { TestUtil::closeAllWindows(); }
 
     void secondaryWindowsAreWindowsNamedByTitle_data() {
-        QTest::addColumn<std::function<QWidget *()>>("open");
+        QTest::addColumn<std::function<QWidget *(TestUtil::Program &)>>("open");
         QTest::addColumn<QString>("title");
         QTest::newRow("Maintenance")
-            << std::function<QWidget *()>([] { return MaintenanceWindow::instance(); })
+            << std::function<QWidget *(TestUtil::Program &)>(
+                   [](TestUtil::Program &program) { return program.maintenance(); })
             << QStringLiteral("Maintenance");
         QTest::newRow("High Scores")
-            << std::function<QWidget *()>([] { return HighScoresWindow::instance(); })
+            << std::function<QWidget *(TestUtil::Program &)>(
+                   [](TestUtil::Program &program) { return program.highScores(); })
             << QStringLiteral("High Scores");
-        QTest::newRow("About") << std::function<QWidget *()>([] { return AboutBox::instance(); })
+        QTest::newRow("About") << std::function<QWidget *(TestUtil::Program &)>(
+                                      [](TestUtil::Program &) { return AboutBox::instance(); })
                                << QStringLiteral("About...");
         QTest::newRow("Self Test")
-            << std::function<QWidget *()>([] { return SelfTestWindow::instance(); })
+            << std::function<QWidget *(TestUtil::Program &)>(
+                   [](TestUtil::Program &) { return SelfTestWindow::instance(); })
             << QStringLiteral("Self Test");
     }
     void secondaryWindowsAreWindowsNamedByTitle() {
-        QFETCH(std::function<QWidget *()>, open);
+        QFETCH(std::function<QWidget *(TestUtil::Program &)>, open);
         QFETCH(QString, title);
         TestUtil::ConfigDir config;
-        QWidget *w = open();
+        TestUtil::Program program;
+        QWidget *w = open(program);
         QAccessibleInterface *a = accessible(w);
         QVERIFY(a);
         // Not the generic "client" (a filler on the bus), which a screen

@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -148,11 +149,23 @@ QByteArray wordsOfSize(int bytes) {
 
 const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
 
-QString saveFailure(const QString &path, const QString &reason, bool ending) {
-    return QStringLiteral("Tumblewick could not save the file \"%1\": %2\n\n%3")
-        .arg(path, reason,
-             ending ? QStringLiteral("Your changes could not be saved.")
-                    : QStringLiteral("Your changes are kept while the program runs."));
+// The sentence that names a file and the reason; with `ending` given, what
+// that means follows after an empty line.
+QString saveFailure(const QString &path, const QString &reason,
+                    std::optional<bool> ending = std::nullopt) {
+    QString text =
+        QStringLiteral("Tumblewick could not save the file \"%1\": %2").arg(path, reason);
+    if (ending)
+        text += *ending ? QStringLiteral("\n\nYour changes could not be saved.")
+                        : QStringLiteral("\n\nYour changes are kept while the program runs.");
+    return text;
+}
+
+// Files an entry as the Congratulations window does: the row in its place,
+// then the save.
+void fileEntry(TestUtil::Program &program, const QString &name, qint32 total) {
+    program.session.scores().insert(name, total);
+    program.session.scores().save();
 }
 
 void addWord(MaintenanceWindow *m, const QString &word) {
@@ -235,9 +248,8 @@ private slots:
         QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"),
                                      wordsOfSize(dictionaryBytes)));
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow *w = GameWindow::instance();
-        Ending::watch(w);
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         QVERIFY(boxes.seen.isEmpty());
         QMap<QString, QByteArray> before;
         for (const QString &name : storeFiles)
@@ -247,10 +259,10 @@ private slots:
             QVERIFY(disk.makeReadOnly());
 
         const QString dictionary = disk.file("tumblewickdictionary.txt");
-        const int words = MaintenanceWindow::instance()->words().count();
+        const int words = program.maintenance()->words().count();
         for (int attempt = 1; attempt <= 2; ++attempt) {
             // The words whose save failed are still there.
-            MaintenanceWindow *m = MaintenanceWindow::instance();
+            MaintenanceWindow *m = program.maintenance();
             QCOMPARE(m->words().count(), words + attempt - 1);
             addWord(m, QStringLiteral("extra%1").arg(attempt));
             m->close();
@@ -258,22 +270,23 @@ private slots:
             QCOMPARE(boxes.seen.last().text,
                      saveFailure(dictionary, QString(reason).replace("%1", dictionary), false));
         }
-        addWord(MaintenanceWindow::instance(), QStringLiteral("extra3"));
-        App::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
+        addWord(program.maintenance(), QStringLiteral("extra3"));
+        TestUtil::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
         w->close();
         QVERIFY(!MaintenanceWindow::existing());
-        QStringList atQuit;
+        // At the end one box names every file that could not be saved, with
+        // its reason, and what that means.
+        QStringList notSaved;
         const QString preferences = disk.file("tumblewick.txt");
         if (preferencesFit)
             before[preferences] = "False\n60\n";
         else
-            atQuit << saveFailure(preferences, QString(reason).replace("%1", preferences), true);
-        atQuit << saveFailure(dictionary, QString(reason).replace("%1", dictionary), true);
-        QCOMPARE(boxes.seen.size(), 2 + atQuit.size());
-        for (int i = 0; i < atQuit.size(); ++i)
-            QCOMPARE(boxes.seen[2 + i].text, atQuit[i]);
-        QVERIFY(Storage::failedWhileEnding());
-        QCOMPARE(Ending::exitStatus(0), 1);
+            notSaved << saveFailure(preferences, QString(reason).replace("%1", preferences));
+        notSaved << saveFailure(dictionary, QString(reason).replace("%1", dictionary));
+        QCOMPARE(boxes.seen.size(), 3);
+        QCOMPARE(boxes.seen[2].text,
+                 notSaved.join(u'\n') + QStringLiteral("\n\nYour changes could not be saved."));
+        QCOMPARE(program.app.exitStatus(0), 1);
 
         for (const QString &name : storeFiles)
             QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)],
@@ -290,16 +303,16 @@ private slots:
         TestUtil::ConfigAt config(disk.path());
         QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow::instance();
+        TestUtil::Program program;
+        program.start();
         QVERIFY(disk.fill(0));
-        addWord(MaintenanceWindow::instance(), QStringLiteral("banana"));
-        MaintenanceWindow::instance()->close();
+        addWord(program.maintenance(), QStringLiteral("banana"));
+        program.maintenance()->close();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
 
         QVERIFY(QFile::remove(disk.file("filler")));
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = program.maintenance();
         QCOMPARE(m->words().rows(), (std::vector<std::string>{"apple", "banana"}));
         addWord(m, QStringLiteral("cherry"));
         m->close();
@@ -307,7 +320,7 @@ private slots:
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")),
                  QByteArray("apple\nbanana\ncherry\n"));
         // From then on the file is what the dictionary holds.
-        QCOMPARE(MaintenanceWindow::instance()->words().rows(),
+        QCOMPARE(program.maintenance()->words().rows(),
                  (std::vector<std::string>{"apple", "banana", "cherry"}));
     }
 
@@ -319,19 +332,19 @@ private slots:
             QSKIP(qPrintable(disk.why()));
         TestUtil::ConfigAt config(disk.path());
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow::instance();
+        TestUtil::Program program;
+        program.start();
         const QByteArray before = TestUtil::readBytes(disk.file("tumblewickscores.txt"));
         QVERIFY(disk.fill(0));
-        HighScoresWindow::instance()->fileEntry(QStringLiteral("ADA"), 500);
+        fileEntry(program, QStringLiteral("ADA"), 500);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickscores.txt")), before);
-        HighScoresWindow::instance()->close();
+        program.highScores()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(HighScoresWindow::instance()->nameAt(0), QStringLiteral("ADA"));
+        QCOMPARE(program.highScores()->nameAt(0), QStringLiteral("ADA"));
 
         QVERIFY(QFile::remove(disk.file("filler")));
-        HighScoresWindow::instance()->fileEntry(QStringLiteral("BOB"), 400);
+        fileEntry(program, QStringLiteral("BOB"), 400);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt"))
                     .startsWith("ADA\t500\nBOB\t400\n"));

@@ -151,7 +151,7 @@ private slots:
 
     void window() {
         TestUtil::ConfigDir config;
-        App app; // brings the window its menu bar
+        TestUtil::Program program; // brings the window its menu bar
         HelpWindow *help = HelpWindow::instance();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick Help"));
@@ -245,9 +245,9 @@ private slots:
     void applicationHandlerPrintsBuiltInText() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        App app;
+        TestUtil::Program program;
         QVERIFY(HelpWindow::existing() == nullptr);
-        app.printHelp();
+        program.app.printHelp();
         QVERIFY(HelpWindow::existing() == nullptr);
         const QStringList pages = pageTexts(pdf.path);
         QVERIFY(!pages.isEmpty());
@@ -273,7 +273,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.accept = accept;
-        App app;
+        TestUtil::Program program;
         QStringList windowsDuringDialog;
         HelpWindow::setPrintDialog([&](QPrinter &printer) {
             // Hidden ones too; a closed one only waits for its deletion.
@@ -286,7 +286,7 @@ private slots:
             printer.setOutputFileName(pdf.path);
             return true;
         });
-        app.printHelp();
+        program.app.printHelp();
         QCOMPARE(windowsDuringDialog, QStringList());
         QCOMPARE(pdf.printed(), accept);
         QVERIFY(HelpWindow::existing() == nullptr);
@@ -300,7 +300,7 @@ private slots:
     void windowMenuItemPrints() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        App app;
+        TestUtil::Program program;
         QPointer<HelpWindow> help = HelpWindow::instance();
         QAction *print = help->menuBar()->findChild<QAction *>(QStringLiteral("FilePrintHelp"));
         QVERIFY(print);

@@ -2,6 +2,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/core/version.h"
 #include "update/SelfTestWindow.h"
 #include "update/UpdateFeed.h"
 #include "update/UpdateWindow.h"
