@@ -2,14 +2,25 @@
 // way main() does, then follows its command line:
 //   --add WORD     types WORD into Maintenance and presses Add Word
 //   --sound-off    chooses Sound > Off
+//   --boxes-wait   message boxes wait until they are closed, as real ones do
 //   --cycles N     N times: shows Maintenance, adds a word, closes it (a save);
 //                  then adds a word, turns the sound over and quits (two
 //                  more saves). Each save is framed on stdout by
 //                  "begin" and "end" lines, so a test that kills the process
 //                  can tell whether the kill landed inside one.
 // Without --cycles it prints "ready" after its edits and runs until it is
-// quit, by a signal for instance. Message boxes are not shown: their text is
-// printed on a "box:" line, line breaks as "|", and OK is pressed.
+// quit, by a signal for instance. Then it also takes commands on its standard
+// input, one a line, and prints "done" after each:
+//   add WORD           types WORD into Maintenance and presses Add Word
+//   delete WORD        selects the first row holding WORD, Delete Selected Word
+//   clear              Clear Table, answered OK
+//   close-maintenance  closes the Maintenance window (which saves)
+//   sound-off          chooses Sound > Off
+//   turn N             clicks the turn-length button of N seconds
+//   file NAME TOTAL    files a top-ten entry as the Congratulations window does
+//   quit               chooses File > Quit
+// Message boxes are not shown: their text is printed on a "box:" line, line breaks as "|", and OK
+// is pressed (the first button when there is no OK).
 #include "app/App.h"
 #include "app/Ending.h"
 #include "app/Session.h"
@@ -18,6 +29,7 @@
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
+#include "scores/CongratulationsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +37,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSocketNotifier>
+#include <QTableView>
 #include <QTimer>
 #include <unistd.h>
 
@@ -39,9 +54,50 @@ static void addWord(App &app, const QString &word) {
     m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
 }
 
+static void run(App &app, const QStringList &command);
+
 // An item of the main window's menu bar, chosen as the player would.
 static QAction *menuItem(const char *name) {
     return GameWindow::existing()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+static void run(App &app, const QStringList &command) {
+    const QString verb = command.value(0);
+    const QString arg = command.value(1);
+    if (verb == QLatin1String("add")) {
+        addWord(app, arg);
+    } else if (verb == QLatin1String("delete")) {
+        MaintenanceWindow *m = app.maintenanceWindow();
+        SharedWindows::showWindow(m);
+        auto *list = m->findChild<QTableView *>(QStringLiteral("Wordwell"));
+        for (int row = 0; row < m->words().count(); ++row) {
+            if (m->words().wordAt(row) == arg) {
+                list->selectRow(row);
+                break;
+            }
+        }
+        m->findChild<QPushButton *>(QStringLiteral("DeleteWord"))->click();
+    } else if (verb == QLatin1String("clear")) {
+        app.maintenanceWindow()->findChild<QPushButton *>(QStringLiteral("ClearTable"))->click();
+    } else if (verb == QLatin1String("close-maintenance")) {
+        app.maintenanceWindow()->close();
+    } else if (verb == QLatin1String("sound-off")) {
+        menuItem("SoundSoundOff")->trigger();
+    } else if (verb == QLatin1String("turn")) {
+        GameWindow::existing()
+            ->findChild<QRadioButton *>(arg == QLatin1String("90") ? QStringLiteral("RadioButton1")
+                                        : arg == QLatin1String("60")
+                                            ? QStringLiteral("RadioButton2")
+                                            : QStringLiteral("RadioButton3"))
+            ->click();
+    } else if (verb == QLatin1String("file")) {
+        app.congratulate(command.value(2).toInt());
+        CongratulationsWindow *c = CongratulationsWindow::existing();
+        c->findChild<QLineEdit *>(QStringLiteral("NameField"))->setText(arg);
+        c->findChild<QPushButton *>(QStringLiteral("Enter"))->click();
+    } else if (verb == QLatin1String("quit")) {
+        menuItem("FileQuit")->trigger();
+    }
 }
 
 int main(int argc, char *argv[]) {
@@ -49,8 +105,15 @@ int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setQuitOnLastWindowClosed(false);
-    MsgBox::setHook([](QMessageBox &box) -> QAbstractButton * {
+    const bool boxesWait = QCoreApplication::arguments().contains(QStringLiteral("--boxes-wait"));
+    MsgBox::setHook([boxesWait](QMessageBox &box) -> QAbstractButton * {
         say("box:" + box.text().replace(u'\n', u'|').toUtf8());
+        if (boxesWait) {
+            box.exec();
+            return box.clickedButton();
+        }
+        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+            return ok;
         return box.buttons().isEmpty() ? nullptr : box.buttons().first();
     });
     Storage::removeLeftovers();
@@ -67,6 +130,8 @@ int main(int argc, char *argv[]) {
                 addWord(app, args[++i]);
             else if (args[i] == QLatin1String("--sound-off"))
                 menuItem("SoundSoundOff")->trigger();
+            else if (args[i] == QLatin1String("--boxes-wait"))
+                continue;
             else if (args[i] == QLatin1String("--cycles") && i + 1 < args.size())
                 cycles = args[++i].toInt();
         }
@@ -84,6 +149,24 @@ int main(int argc, char *argv[]) {
         menuItem(session.preferences().soundOn() ? "SoundSoundOff" : "SoundSoundOn")->trigger();
         say("begin");
         app.quitCommand();
+    });
+    QSocketNotifier commands(0, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(0, buffer, sizeof buffer);
+        if (n <= 0) {
+            commands.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, n);
+        qsizetype eol;
+        while ((eol = pending.indexOf('\n')) >= 0) {
+            const QStringList words = QString::fromUtf8(pending.left(eol)).split(u' ');
+            pending.remove(0, eol + 1);
+            run(app, words);
+            say("done");
+        }
     });
     const int status = app.exitStatus(application.exec());
     if (cycles >= 0)

@@ -13,6 +13,7 @@
 #include "common/core/textfile.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QAction>
@@ -348,6 +349,124 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt"))
                     .startsWith("ADA\t500\nBOB\t400\n"));
+    }
+
+    // Words added in a Maintenance window that is closed since, and a score
+    // filed, both on a full disk after failed saves: nothing of them lives
+    // in a window any more, yet the end saves them once there is room, and
+    // names the file and fails when there still is none.
+    void keptChangesAreSavedAtTheEnd_data() {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<bool>("roomAtTheEnd");
+        QTest::newRow("words, room made") << "words" << true;
+        QTest::newRow("words, still full") << "words" << false;
+        QTest::newRow("score, room made") << "score" << true;
+        QTest::newRow("score, still full") << "score" << false;
+    }
+    void keptChangesAreSavedAtTheEnd() {
+        QFETCH(QString, store);
+        QFETCH(bool, roomAtTheEnd);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        const QString dictionary = disk.file("tumblewickdictionary.txt");
+        const QString scores = disk.file("tumblewickscores.txt");
+        QVERIFY(TestUtil::writeBytes(dictionary, "apple\n"));
+        TestUtil::MessageBoxes boxes;
+        TestUtil::Program program;
+        GameWindow *w = program.start();
+        const QByteArray scoresBefore = TestUtil::readBytes(scores);
+        QVERIFY(disk.fill(0));
+
+        const bool words = store == QLatin1String("words");
+        if (words) {
+            for (const char *word : {"banana", "cherry"}) {
+                MaintenanceWindow *m = program.maintenance();
+                addWord(m, QString::fromLatin1(word));
+                m->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QVERIFY(!MaintenanceWindow::existing());
+        } else {
+            program.app.congratulate(500);
+            auto *name = TestUtil::child<QLineEdit>(CongratulationsWindow::existing(), "NameField");
+            name->setText(QStringLiteral("ADA"));
+            TestUtil::child<QPushButton>(CongratulationsWindow::existing(), "Enter")->click();
+            HighScoresWindow::existing()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const int told = boxes.seen.size();
+        QCOMPARE(told, words ? 2 : 1);
+        QCOMPARE(TestUtil::readBytes(dictionary), QByteArray("apple\n"));
+        QCOMPARE(TestUtil::readBytes(scores), scoresBefore);
+
+        if (roomAtTheEnd)
+            QVERIFY(QFile::remove(disk.file("filler")));
+        w->close();
+        const QString file = words ? dictionary : scores;
+        if (roomAtTheEnd) {
+            QCOMPARE(boxes.seen.size(), told);
+            QCOMPARE(program.app.exitStatus(0), 0);
+            if (words)
+                QCOMPARE(TestUtil::readBytes(dictionary), QByteArray("apple\nbanana\ncherry\n"));
+            else
+                QVERIFY(TestUtil::readBytes(scores).startsWith("ADA\t500\n"));
+        } else {
+            QCOMPARE(boxes.seen.size(), told + 1);
+            QCOMPARE(boxes.seen.last().text, saveFailure(file, noSpace, true));
+            QCOMPARE(program.app.exitStatus(0), 1);
+            QCOMPARE(TestUtil::readBytes(dictionary), QByteArray("apple\n"));
+            QCOMPARE(TestUtil::readBytes(scores), scoresBefore);
+        }
+    }
+
+    // A signal while the end's box waits closes the box; the program tries
+    // the saves once more and ends, whatever comes of it.
+    void signalWhileTheEndsBoxWaits_data() {
+        QTest::addColumn<bool>("roomMeanwhile");
+        QTest::newRow("room made meanwhile") << true;
+        QTest::newRow("still full") << false;
+    }
+    void signalWhileTheEndsBoxWaits() {
+        QFETCH(bool, roomMeanwhile);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewick.txt"), "True\n60\n"));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickscores.txt"), QByteArray(10, '\n')));
+        QVERIFY(disk.fill(0));
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", disk.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        copy.setProcessEnvironment(env);
+        // Its boxes wait, as real ones do, until they are closed.
+        copy.start(QStringLiteral(TW_SESSION_HELPER), {"--add", "zebra", "--boxes-wait"});
+        QVERIFY(copy.waitForStarted());
+        QByteArray out;
+        const auto waitFor = [&](const QByteArray &text) {
+            while (!out.contains(text) && copy.waitForReadyRead(20000))
+                out += copy.readAllStandardOutput();
+            return out.contains(text);
+        };
+        QVERIFY(waitFor("ready\n"));
+        TestUtil::signalProcess(copy, SIGTERM);
+        QVERIFY2(waitFor("box:"), out.constData());
+        QVERIFY(copy.state() == QProcess::Running);
+        if (roomMeanwhile)
+            QVERIFY(QFile::remove(disk.file("filler")));
+        TestUtil::signalProcess(copy, SIGTERM);
+        QVERIFY(copy.waitForFinished(20000));
+        out += copy.readAllStandardOutput();
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), roomMeanwhile ? 0 : 1);
+        // One box, no second one after the last try.
+        QCOMPARE(out.count("box:"), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")),
+                 roomMeanwhile ? QByteArray("apple\nzebra\n") : QByteArray("apple\n"));
     }
 
     // The whole program on a full disk, quit by a signal: it says what it

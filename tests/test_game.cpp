@@ -102,13 +102,11 @@ class TestGame : public QObject {
     GameWindow *w = nullptr;
 
     // Seeds the config folder and opens the main window on it.
-    void open(const QByteArray &dictionary, const QByteArray &prefs = "True\n60\n") {
+    // Ten rows scoring 0 by default: any positive total enters the table.
+    void open(const QByteArray &dictionary, const QByteArray &prefs = "True\n60\n",
+              const QByteArray &scores = QByteArray("Nobody\t0\n").repeated(10)) {
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), dictionary));
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::PreferencesFile), prefs));
-        // Ten rows scoring 0: any positive total enters the table.
-        QByteArray scores;
-        for (int i = 0; i < 10; ++i)
-            scores += "Nobody\t0\n";
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::ScoresFile), scores));
         m_program = std::make_unique<TestUtil::Program>();
         w = m_program->start();
@@ -259,6 +257,45 @@ private slots:
         TestUtil::controls(w).endGameButton->click();
         QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
         QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
+    }
+
+    // The top-ten test through the program's own wiring: a table of ten
+    // different scores, and a game's total just above, at and below the
+    // tenth. Only the tenth row decides.
+    void topTenComparesWithTheTenthRow_data() {
+        QTest::addColumn<int>("tenth");
+        QTest::addColumn<bool>("enters");
+        QTest::newRow("total one above the tenth") << 25 << true;
+        QTest::newRow("total equal to the tenth") << 26 << false;
+        QTest::newRow("total one below the tenth") << 27 << false;
+    }
+    void topTenComparesWithTheTenthRow() {
+        QFETCH(int, tenth);
+        QFETCH(bool, enters);
+        QByteArray scores;
+        for (int row = 0; row < 9; ++row)
+            scores +=
+                QByteArray(1, char('A' + row)) + '\t' + QByteArray::number(1000 - 100 * row) + '\n';
+        scores += "J\t" + QByteArray::number(tenth) + '\n';
+        open("cat\n", "False\n30\n", scores);
+        TestUtil::controls(w).startGameButton->click();
+        enter(QStringLiteral("cat"));
+        enter(QStringLiteral("cat"));
+        for (int turn = 1; turn < 5; ++turn) {
+            runOutTurn();
+            TestUtil::controls(w).startTurnButton->click();
+        }
+        runOutTurn();
+        checkSituation(GameOver);
+        QCOMPARE(game().totalPoints(), 26);
+        QCOMPARE(game().enteredTopTen(), enters);
+        QCOMPARE(bool(CongratulationsWindow::existing()), enters);
+        if (!enters)
+            return;
+        TestUtil::controls(CongratulationsWindow::existing()).nameField->setText("NEW");
+        TestUtil::controls(CongratulationsWindow::existing()).enterButton->click();
+        QCOMPARE(TestUtil::readBytes(m_config->file(Storage::ScoresFile)),
+                 scores.left(scores.lastIndexOf("J\t")) + "NEW\t26\n");
     }
 
     void gameOverWithNothingScored() {

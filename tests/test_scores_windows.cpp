@@ -393,6 +393,26 @@ private slots:
         QCOMPARE(g->rowCount(), 10);
     }
 
+    // Filing a name brings the High Scores window to the front where the
+    // player left it; only Show Scores takes it back to its home.
+    void filingLeavesTheTableWhereThePlayerPutIt() {
+        m_program->start();
+        HighScoresWindow *g = HighScoresWindow::existing();
+        SharedWindows::showWindow(g);
+        const QPoint moved(120, 300);
+        g->setGeometry(QRect(moved, g->size()));
+        for (qint32 total : {42, 17}) {
+            endGame(total);
+            CongratulationsWindow *c = CongratulationsWindow::existing();
+            TestUtil::controls(c).nameField->setText(QStringLiteral("Zed"));
+            TestUtil::controls(c).enterButton->click();
+            QVERIFY(g->isVisible());
+            QCOMPARE(g->geometry().topLeft(), moved);
+        }
+        m_program->app.showScores();
+        QCOMPARE(g->geometry().topLeft(), HighScoresWindow::HomePosition);
+    }
+
     void gameOfZeroShowsNothing() {
         m_program->start();
         HighScoresWindow::existing()->close();
