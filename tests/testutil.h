@@ -206,7 +206,10 @@ struct MessageBoxes {
 struct SoundLog {
     QStringList played;
     SoundLog() {
-        Sound::setPlayHook([this](const QString &name) { played.append(name); });
+        Sound::setPlayHook([this](const QString &name) {
+            played.append(name);
+            return 0;
+        });
     }
     ~SoundLog() { Sound::setPlayHook(nullptr); }
 };

@@ -73,16 +73,14 @@ QPoint serverPosition(QWidget *w) {
     return {x, y};
 }
 
-// A sound that plays for a second with the player's input held back, as the
-// real ones do where there is an audio device.
+// A sound that plays for a second, as the real ones do where there is an
+// audio device; the game holds the player's input back meanwhile.
 struct HeldBackSound {
     explicit HeldBackSound(std::function<void()> whilePlaying = {}) {
         Sound::setPlayHook([whilePlaying](const QString &) {
             if (whilePlaying)
                 whilePlaying();
-            QEventLoop loop;
-            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            return 1000;
         });
     }
     ~HeldBackSound() { Sound::setPlayHook(nullptr); }

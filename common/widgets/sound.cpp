@@ -82,8 +82,11 @@ void Sound::play() {
     }
     m_playing = true;
     if (playHook()) {
-        playHook()(m_name);
-        end();
+        const int ms = playHook()(m_name);
+        if (ms <= 0)
+            end();
+        else
+            m_limit.start(ms);
         return;
     }
     examine();

@@ -21,8 +21,8 @@ public:
     // Starts the sound; finished() is emitted when it has played to its end,
     // when it fails, or at the latest a short margin after its own length
     // (some audio back ends never report the end when there is no device).
-    // A sound that cannot play at all (no resource, a test's hook) reports
-    // its end before play() returns. Playing it again while it plays starts
+    // A sound that cannot play at all (no resource) reports its end before
+    // play() returns. Playing it again while it plays starts
     // it over, and one finished() follows.
     void play();
     bool isPlaying() const { return m_playing; }
@@ -30,9 +30,10 @@ public:
     // Length of the sound in milliseconds from its WAV header; 0 when unknown.
     int durationMs() const;
 
-    // Tests replace the real playback: the hook receives the sound's name,
-    // and the sound counts as played at once.
-    using Hook = std::function<void(const QString &)>;
+    // Tests replace the real playback: the hook receives the sound's name and
+    // returns how long the sound is to play, in milliseconds (0: it counts
+    // as played at once).
+    using Hook = std::function<int(const QString &)>;
     static void setPlayHook(Hook hook);
 
 signals:
