@@ -1,5 +1,6 @@
 #include "dictionary/Dictionary.h"
 
+#include "common/core/language.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/DictionaryFile.h"
 
@@ -47,7 +48,7 @@ void Dictionary::load() {
         m_unreadableTold = false;
         break;
     case StoreFile::Read::Missing:
-        takeFromFile(DefaultList::packed());
+        takeFromFile(DefaultList::packedFor(Language::current()));
         m_unreadableTold = false;
         // Once saved, the file holds the list as it is: loading again has
         // nothing to read.

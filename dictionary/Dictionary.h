@@ -21,13 +21,14 @@ public:
     // - words whose save failed are kept until a save succeeds: nothing is read;
     // - a file not touched since it was last read, while the words are
     //   unchanged, is not read again;
-    // - a missing file gives the default list, saved at once;
+    // - a missing file gives the default list of the language in use, saved
+    //   at once (an existing file is never touched by a change of language);
     // - a file that exists but cannot be read (a folder, a pipe, a link that
     //   leads nowhere, a huge file) gives an empty dictionary; the user is
     //   told once, and the file is not replaced unless the words change.
     void load();
 
-    // Replaces the words by the built-in default list.
+    // Replaces the words by the built-in default list of the language in use.
     void useDefaultList();
 
 protected:
