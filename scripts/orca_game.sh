@@ -30,12 +30,13 @@ if [ "${TW_ORCA_INSIDE:-}" != 1 ]; then
   [ -x "$BIN" ] || { echo "FAIL: no program at $BIN (build it first)" >&2; exit 1; }
   missing=()
   for tool in Xvfb openbox xdotool xprop dbus-run-session orca speech-dispatcher pulseaudio \
-              pactl python3; do
+              pactl; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi-bus-launcher (at-spi2-core)")
   ls /usr/lib/speech-dispatcher-modules/sd_espeak-ng >/dev/null 2>&1 ||
     missing+=("sd_espeak-ng (speech-dispatcher-espeak-ng)")
+  # The system's Python, the one Orca runs with (not one a user put first).
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
   if [ "${#missing[@]}" -gt 0 ]; then
     echo "SKIP: missing ${missing[*]}"
@@ -56,6 +57,7 @@ fi
 # ---- inside the private D-Bus session ----
 exec 2>&3
 BIN="$1" OUT="$2"
+PY=/usr/bin/python3
 WORK="$(mktemp -d)"
 PIDS=()
 cleanup() {
@@ -140,7 +142,7 @@ orca --debug-file="$OUT/orca-debug.txt" >"$OUT/orca.log" 2>&1 &
 PIDS+=($!)
 queued() { [ -f "$SPEECH_LOG" ] && grep -a -q "$1" "$SPEECH_LOG"; }
 wait_for 40 queued "Queueing message" || fail "Orca did not speak (see $OUT/orca.log)"
-python3 "$HERE/orca_speech.py" wait-quiet "$SPEECH_LOG" 10
+"$PY" "$HERE/orca_speech.py" wait-quiet "$SPEECH_LOG" 10
 
 # The program's files: the one word, sound off and 30-second turns, ten
 # scores of 0.
@@ -155,7 +157,7 @@ step() { # what it does
 }
 # Waits until Orca is silent for a moment (at most a few seconds): a player
 # listens before the next key.
-listen() { python3 "$HERE/orca_speech.py" wait-quiet "$SPEECH_LOG" "${1:-8}"; }
+listen() { "$PY" "$HERE/orca_speech.py" wait-quiet "$SPEECH_LOG" "${1:-8}"; }
 key() { xdotool key --delay 60 "$@"; }
 # Typed at the speed of a quick typist.
 type_word() { xdotool type --delay 120 "$1"; }
@@ -168,7 +170,7 @@ has_window() { [ -n "$(window "$1")" ]; }
 # Sleeps until `seconds` after the time `since` (seconds since 1970).
 sleep_until() { # since seconds
   local left
-  left="$(python3 -c "import time; print(max(0.0, $1 + $2 - time.time()))")"
+  left="$("$PY" -c "import time; print(max(0.0, $1 + $2 - time.time()))")"
   sleep "$left"
 }
 now() { date +%s.%N; }
@@ -213,13 +215,16 @@ step "Return: presses Start Turn; turn 2 begins"
 T=$(now)
 key Return
 listen
+step "Type \"lis\" (no Return)"
+type_word lis
+listen
 step "Shift+Tab: to the Letter Pot"
 key shift+Tab
 listen
-step "Tab: back to Your Word"
+step "Tab: back to Your Word, where \"lis\" is selected"
 key Tab
 listen
-enter zzzzzz "letters not in the pot"
+enter zzzzzz "typed over \"lis\": letters not in the pot"
 enter danger "the pot's letters, not the word"
 finish_turn "$T"
 
@@ -247,8 +252,16 @@ enter garden "the word"
 finish_turn "$T"
 wait_for 10 has_window "Congratulations!" || fail "the Congratulations window did not appear"
 listen
-step "Type the name \"Ada\" and press Return"
+step "Type the name \"Ada\""
 type_word Ada
+listen
+step "Tab: to the Enter button"
+key Tab
+listen
+step "Shift+Tab: back to the name"
+key shift+Tab
+listen
+step "Return: files the name"
 key Return
 wait_for 10 has_window "High Scores" || fail "the High Scores window did not appear"
 listen 10
@@ -256,5 +269,5 @@ step "(end)"
 listen 3
 
 # Every utterance is finished or cancelled by now.
-python3 "$HERE/orca_speech.py" report "$SPEECH_LOG" "$STEPS" | tee "$OUT/spoken.txt"
+"$PY" "$HERE/orca_speech.py" report "$SPEECH_LOG" "$STEPS" | tee "$OUT/spoken.txt"
 echo "Logs: $OUT (spoken.txt is the above)"

@@ -310,6 +310,9 @@ private slots:
         QWidget window;
         window.resize(340, 80);
         QLineEdit *field = makeField(kind, &window);
+        // As small as in the program, where the cursor's rectangle is taller
+        // than the field.
+        field->resize(field->width(), 22);
         field->setText(text);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

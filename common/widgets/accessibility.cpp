@@ -326,7 +326,10 @@ private:
             cursor.left() + cursor.width() / 2 - fm.horizontalAdvance(shown.left(cursorAt));
         const int left = origin + fm.horizontalAdvance(shown.left(start));
         const int right = origin + fm.horizontalAdvance(shown.left(end));
-        return QRect(left, cursor.top(), qMax(1, right - left), cursor.height());
+        // The cursor's rectangle may stand out of the field by a pixel.
+        const int top = qMax(cursor.top(), 0);
+        const int bottom = qMin(cursor.bottom(), field()->height() - 1);
+        return QRect(left, top, qMax(1, right - left), qMax(1, bottom - top + 1));
     }
 
     void replaceAll(const QString &text, QValidator::State least) {
