@@ -34,7 +34,8 @@ if [ "${TW_ORCA_INSIDE:-}" != 1 ]; then
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi-bus-launcher (at-spi2-core)")
-  ls /usr/lib/speech-dispatcher-modules/sd_espeak-ng >/dev/null 2>&1 ||
+  [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] &&
+    [ -f /etc/speech-dispatcher/modules/espeak-ng.conf ] ||
     missing+=("sd_espeak-ng (speech-dispatcher-espeak-ng)")
   # The system's Python, the one Orca runs with (not one a user put first).
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
@@ -60,15 +61,29 @@ BIN="$1" OUT="$2"
 PY=/usr/bin/python3
 WORK="$(mktemp -d)"
 PIDS=()
-cleanup() {
-  local pid
+# Stops what the script started, the last started first (the program, then
+# Orca, then the servers it spoke through), each given a few seconds.
+stop_all() {
+  local i pid n
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
     pid="${PIDS[i]}"
-    kill "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || continue
+    for n in $(seq 30); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
-  sleep 0.5
-  for pid in "${PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  PIDS=()
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+  fi
+}
+cleanup() {
+  stop_all
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -116,7 +131,6 @@ wait_for 15 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start (see $O
 CONF="$WORK/speechd"
 mkdir -p "$CONF/modules"
 cp /etc/speech-dispatcher/modules/espeak-ng.conf "$CONF/modules/"
-[ -d /etc/speech-dispatcher/clients ] && cp -r /etc/speech-dispatcher/clients "$CONF/"
 cat >"$CONF/speechd.conf" <<EOF
 LogLevel 5
 LogDir "$OUT"
@@ -267,7 +281,7 @@ wait_for 10 has_window "High Scores" || fail "the High Scores window did not app
 listen 10
 step "(end)"
 listen 3
+stop_all
 
-# Every utterance is finished or cancelled by now.
 "$PY" "$HERE/orca_speech.py" report "$SPEECH_LOG" "$STEPS" | tee "$OUT/spoken.txt"
 echo "Logs: $OUT (spoken.txt is the above)"

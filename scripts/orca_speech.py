@@ -169,6 +169,12 @@ def report(path, steps_path):
         return 1
     origin = steps[0][0]
     utterances = sorted(log.utterances, key=lambda u: u.queued)
+    print("What Orca said, step by step. Times are in seconds from the program's start;")
+    print("each utterance is listed under the step during which Orca queued it:")
+    print("  spoken A-B s    spoken to its end")
+    print("  cut off at A s  interrupted (by a key or by newer speech), after the words shown")
+    print("  never spoken    cancelled before it began")
+    print()
 
     def rel(t):
         return "%6.1f" % (t - origin)
