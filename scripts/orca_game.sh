@@ -279,8 +279,8 @@ step "Return: files the name"
 key Return
 wait_for 10 has_window "High Scores" || fail "the High Scores window did not appear"
 listen 10
-step "(end)"
 listen 3
+step "" # the end of the report: Orca then says it stops
 stop_all
 
 "$PY" "$HERE/orca_speech.py" report "$SPEECH_LOG" "$STEPS" | tee "$OUT/spoken.txt"

@@ -9,7 +9,8 @@ written), for scripts/orca_game.sh.
   orca_speech.py report LOG STEPS
       Prints every utterance with the step that caused it. STEPS has one line
       per step: the time it began (seconds since 1970) and what it did,
-      separated by a tab.
+      separated by a tab; a line with nothing after the tab ends the report
+      (what is said after it, as the screen reader stops, is left out).
 """
 import calendar
 import html
@@ -164,6 +165,9 @@ def report(path, steps_path):
         for line in f:
             when, _, what = line.rstrip("\n").partition("\t")
             steps.append((float(when), what))
+    # The end: the time of the line with no step.
+    stop = next((when for when, what in steps if not what), float("inf"))
+    steps = [(when, what) for when, what in steps if what and when < stop]
     if not steps:
         print("(no steps were recorded)")
         return 1
@@ -182,7 +186,7 @@ def report(path, steps_path):
     # Speech before the first step (the screen reader starting) is left out.
     index = 0
     for number, (when, what) in enumerate(steps):
-        end = steps[number + 1][0] if number + 1 < len(steps) else float("inf")
+        end = steps[number + 1][0] if number + 1 < len(steps) else stop
         print("%s s  %s" % (rel(when), what))
         said = []
         while index < len(utterances) and utterances[index].queued < end:

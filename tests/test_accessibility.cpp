@@ -260,34 +260,69 @@ private slots:
                 }
             }
         }
+    }
 
-        // Some answers in full: the character is the one a reader sees, the
-        // word at the end is the last word, a line edit has one line.
-        int start = 0, end = 0;
-        if (text == QStringLiteral("stlnie")) {
-            QCOMPARE(t->textAtOffset(6, QAccessible::WordBoundary, &start, &end), text);
-            QCOMPARE(t->textAtOffset(6, QAccessible::LineBoundary, &start, &end), text);
-            QCOMPARE(t->textAtOffset(5, QAccessible::CharBoundary, &start, &end),
-                     QStringLiteral("e"));
-            QCOMPARE(t->textBeforeOffset(6, QAccessible::CharBoundary, &start, &end),
-                     QStringLiteral("e"));
-            QCOMPARE(t->textAtOffset(-1, QAccessible::NoBoundary, &start, &end), text);
-        } else if (text == QStringLiteral("gru\u0308n")) {
-            QCOMPARE(t->textAtOffset(3, QAccessible::CharBoundary, &start, &end),
-                     QStringLiteral("u\u0308"));
-        } else if (text == QStringLiteral("a\U0001F600b")) {
-            QCOMPARE(t->textAtOffset(2, QAccessible::CharBoundary, &start, &end),
-                     QStringLiteral("\U0001F600"));
-            QCOMPARE(t->textAfterOffset(0, QAccessible::CharBoundary, &start, &end),
-                     QStringLiteral("\U0001F600"));
-        } else if (text == QStringLiteral("two words. And more")) {
-            QCOMPARE(t->textAtOffset(5, QAccessible::WordBoundary, &start, &end),
-                     QStringLiteral("words"));
-            QCOMPARE(t->textAtOffset(19, QAccessible::WordBoundary, &start, &end),
-                     QStringLiteral("more"));
-            QCOMPARE(t->textAfterOffset(0, QAccessible::SentenceBoundary, &start, &end),
-                     QStringLiteral("And more"));
-        }
+    // Some answers in full: a character is what a reader sees as one, the
+    // word at the end of the text is the last word, a line edit has one line
+    // and nothing before or after it, offset -1 is the end.
+    void textAroundAnOffset_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("which"); // before -1, at 0, after 1
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        const QString pot = QStringLiteral("stlnie");
+        const auto row = [](const char *name, const QString &text,
+                            QAccessible::TextBoundaryType type, int which, int offset,
+                            const QString &expected, int start, int end) {
+            QTest::newRow(name) << text << int(type) << which << offset << expected << start << end;
+        };
+        row("word at the end", pot, QAccessible::WordBoundary, 0, 6, pot, 0, 6);
+        row("word before the end", pot, QAccessible::WordBoundary, -1, 6, pot, 0, 6);
+        row("word after the end", pot, QAccessible::WordBoundary, 1, 6, QString(), -1, -1);
+        row("line at the end", pot, QAccessible::LineBoundary, 0, 6, pot, 0, 6);
+        row("line before", pot, QAccessible::LineBoundary, -1, 6, QString(), -1, -1);
+        row("paragraph at the start", pot, QAccessible::ParagraphBoundary, 0, 0, pot, 0, 6);
+        row("whole text at -1", pot, QAccessible::NoBoundary, 0, -1, pot, 0, 6);
+        row("last character", pot, QAccessible::CharBoundary, 0, 5, QStringLiteral("e"), 5, 6);
+        row("character at the end", pot, QAccessible::CharBoundary, 0, 6, QString(), -1, -1);
+        row("character before the end", pot, QAccessible::CharBoundary, -1, 6, QStringLiteral("e"),
+            5, 6);
+        row("combining umlaut", QStringLiteral("gru\u0308n"), QAccessible::CharBoundary, 0, 3,
+            QStringLiteral("u\u0308"), 2, 4);
+        row("inside a surrogate pair", QStringLiteral("a\U0001F600b"), QAccessible::CharBoundary, 0,
+            2, QStringLiteral("\U0001F600"), 1, 3);
+        row("after a letter, a surrogate pair", QStringLiteral("a\U0001F600b"),
+            QAccessible::CharBoundary, 1, 0, QStringLiteral("\U0001F600"), 1, 3);
+        const QString words = QStringLiteral("two words. And more");
+        row("word inside", words, QAccessible::WordBoundary, 0, 5, QStringLiteral("words"), 4, 9);
+        row("space between words", words, QAccessible::WordBoundary, 0, 3, QStringLiteral(" "), 3,
+            4);
+        row("last word at the end", words, QAccessible::WordBoundary, 0, 19, QStringLiteral("more"),
+            15, 19);
+        row("next sentence", words, QAccessible::SentenceBoundary, 1, 0, QStringLiteral("And more"),
+            11, 19);
+        row("empty text", QString(), QAccessible::NoBoundary, 0, 0, QString(), -1, -1);
+    }
+    void textAroundAnOffset() {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(int, which);
+        QFETCH(int, offset);
+        QFETCH(QString, expected);
+        QLineEdit field;
+        field.setText(text);
+        QAccessibleTextInterface *t = textOf(&field);
+        const auto boundary = QAccessible::TextBoundaryType(type);
+        int start = -2, end = -2;
+        const QString got = which < 0   ? t->textBeforeOffset(offset, boundary, &start, &end)
+                            : which > 0 ? t->textAfterOffset(offset, boundary, &start, &end)
+                                        : t->textAtOffset(offset, boundary, &start, &end);
+        QCOMPARE(got, expected);
+        QTEST(start, "start");
+        QTEST(end, "end");
     }
 
     // The characters have rectangles on the screen where they are drawn, one
