@@ -354,7 +354,7 @@ def run():
         ("Show Maintenance", "Maintenance", [("Number of words", lambda n: n == "1")]),
         ("Show Scores", "High Scores", []),
         ("About...", "About Tumblewick", [("Version", version.match),
-                                  ("Credits", lambda n: n.startswith("Developed by"))]),
+                                          ("Credits", lambda n: n.startswith("Developed by"))]),
         ("Check Now", "Self Test", [("Version", version.match)]),
     ]
     opened = {}
