@@ -43,6 +43,18 @@ if [ "${TW_ORCA_INSIDE:-}" != 1 ]; then
     echo "SKIP: missing ${missing[*]}"
     exit 77
   fi
+  # Orca runs once per user: it will not start while another one runs (an
+  # earlier run of this script, or the user's own screen reader). Waits a
+  # while for it to end.
+  for i in $(seq 300); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    [ "$i" = 1 ] && echo "Waiting for the Orca already running as this user to end..." >&2
+    sleep 1
+  done
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "FAIL: another Orca runs as this user (process $(pgrep -u "$(id -u)" -x orca | head -n1))" >&2
+    exit 1
+  fi
   OUT="${2:-$(mktemp -d /tmp/orca_game.XXXXXX)}"
   mkdir -p "$OUT"
   OUT="$(cd "$OUT" && pwd)"
@@ -62,7 +74,8 @@ PY=/usr/bin/python3
 WORK="$(mktemp -d)"
 PIDS=()
 # Stops what the script started, the last started first (the program, then
-# Orca, then the servers it spoke through), each given a few seconds.
+# Orca, then the servers it spoke through), each given a few seconds. (They
+# are disowned when started: the shell does not report their ends.)
 stop_all() {
   local i pid n
   for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
@@ -117,14 +130,17 @@ source "$HERE/xvfb.sh" 1024x768 || fail "Xvfb did not start"
 source "$SRC/tests/window_manager.sh"
 start_wm "$OUT/openbox.log" || fail "the window manager did not start"
 PIDS+=("$WM_PID")
+disown "$WM_PID"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$OUT/at-spi.log" 2>&1 &
 PIDS+=($!)
+disown $!
 
 pulseaudio --daemonize=no -n --use-pid-file=no --exit-idle-time=-1 \
   --load=module-native-protocol-unix --load=module-null-sink \
   --log-target=file:"$OUT/pulseaudio.log" >/dev/null 2>&1 &
 PIDS+=($!)
+disown $!
 wait_for 15 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start (see $OUT/pulseaudio.log)"
 
 # speech-dispatcher with espeak-ng only, writing everything to its log.
@@ -148,14 +164,16 @@ SymbolsPreprocFile "orca-chars.dic"
 EOF
 speech-dispatcher -s -t 0 -C "$CONF" -l 5 -L "$OUT" >"$OUT/speechd-start.log" 2>&1 &
 PIDS+=($!)
+disown $!
 wait_for 15 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
   fail "speech-dispatcher did not start (see $OUT/speechd-start.log)"
 
 # Orca with its default settings, as a new user has them.
 orca --debug-file="$OUT/orca-debug.txt" >"$OUT/orca.log" 2>&1 &
 PIDS+=($!)
+disown $!
 queued() { [ -f "$SPEECH_LOG" ] && grep -a -q "$1" "$SPEECH_LOG"; }
-wait_for 40 queued "Queueing message" || fail "Orca did not speak (see $OUT/orca.log)"
+wait_for 40 queued "Queueing message" || fail "Orca did not speak: $(head -c 500 "$OUT/orca.log")"
 "$PY" "$HERE/orca_speech.py" wait-quiet "$SPEECH_LOG" 10
 
 # The program's files: the one word, sound off and 30-second turns, ten
@@ -194,6 +212,7 @@ XDG_CONFIG_HOME="$APPCONF" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xc
   "$BIN" >"$OUT/program.log" 2>&1 &
 APP_PID=$!
 PIDS+=("$APP_PID")
+disown "$APP_PID"
 wait_for 20 has_window Tumblewick || fail "the main window did not appear"
 listen 10
 
@@ -234,6 +253,12 @@ type_word lis
 listen
 step "Shift+Tab: to the Letter Pot"
 key shift+Tab
+listen
+step "KP_Up: Orca's flat review reads the line on the screen"
+key KP_Up
+listen
+step "KP_Begin: Orca's flat review reads the word under its pointer"
+key KP_Begin
 listen
 step "Tab: back to Your Word, where \"lis\" is selected"
 key Tab
