@@ -13,6 +13,9 @@
 AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About..."));
+    // A screen reader names a window by its title unless it has a name of
+    // its own, and reads the title's dots out ("About dot dot dot").
+    setAccessibleName(tr("About Tumblewick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(264, 295);

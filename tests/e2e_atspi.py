@@ -136,6 +136,85 @@ def text_of(acc):
         return ""
 
 
+# Every way a screen reader asks for the text around an offset: the three
+# calls with each boundary. (Qt 6.4's bridge has no GetStringAtOffset, the
+# newer call by granularity; a screen reader falls back on these.)
+BOUNDARIES = [("char", pyatspi.TEXT_BOUNDARY_CHAR), ("word start", pyatspi.TEXT_BOUNDARY_WORD_START),
+              ("word end", pyatspi.TEXT_BOUNDARY_WORD_END),
+              ("sentence start", pyatspi.TEXT_BOUNDARY_SENTENCE_START),
+              ("sentence end", pyatspi.TEXT_BOUNDARY_SENTENCE_END),
+              ("line start", pyatspi.TEXT_BOUNDARY_LINE_START),
+              ("line end", pyatspi.TEXT_BOUNDARY_LINE_END)]
+
+
+def timed(what, call):
+    """Runs a query of the program; None (after a failure) when it gave no
+    answer within a second. A program that hangs answers nothing more: the
+    caller stops asking."""
+    began = time.monotonic()
+    try:
+        result = call()
+    except Exception as e:  # the bus gives up on a program that does not answer
+        fail("%s: no answer (%s)" % (what, e))
+        return None
+    took = time.monotonic() - began
+    if took > 1.0:
+        fail("%s: answered after %.1f s" % (what, took))
+        return None
+    return result
+
+
+def check_text_field(acc, label, expected):
+    """What a screen reader asks a text field, at every offset: the text
+    around it for every boundary, the attribute run (one, over the whole
+    text: a run that ends early makes a screen reader drop the last
+    character), and where each character is on the screen. Returns False
+    once the program stops answering."""
+    text = acc.queryText()
+    count = text.characterCount
+    if not check(text.getText(0, -1) == expected and count == len(expected),
+                 "%s reads %r, not %r" % (label, text.getText(0, -1), expected)):
+        return True
+    for offset in list(range(count + 1)) + [count + 1]:
+        inside = offset <= count
+        for name, boundary in BOUNDARIES:
+            for call, method in (("before", text.getTextBeforeOffset), ("at", text.getTextAtOffset),
+                                 ("after", text.getTextAfterOffset)):
+                what = "%s: the %s %s offset %d" % (label, name, call, offset)
+                got = timed(what, lambda: method(offset, boundary))
+                if got is None:
+                    return False
+                piece, start, end = got
+                if start == end or start < 0:
+                    check(piece == "", "%s: %r with an empty range" % (what, piece))
+                    check(not (call == "at" and offset < count),
+                          "%s: nothing, inside the text" % what)
+                    continue
+                check(inside and 0 <= start < end <= count and piece == expected[start:end],
+                      "%s: %r at %d..%d" % (what, piece, start, end))
+                if call == "at":
+                    check(start <= offset <= end, "%s: %d..%d" % (what, start, end))
+        if inside:
+            got = timed("%s: the attributes at %d" % (label, offset),
+                        lambda: text.getAttributeRun(offset, False))
+            if got is None:
+                return False
+            check(tuple(got[1:]) == (0, count),
+                  "%s: the attribute run at %d is %d..%d, not the whole text 0..%d"
+                  % (label, offset, got[1], got[2], count))
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for offset in range(count):
+        x, y, w, h = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        if not check(w > 0 and h > 0 and box.x <= x and x + w <= box.x + box.width
+                     and box.y <= y and y + h <= box.y + box.height,
+                     "%s: character %d is at %r, the field at %r"
+                     % (label, offset, (x, y, w, h), (box.x, box.y, box.width, box.height))):
+            continue
+        at = text.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+        check(at == offset, "%s: the middle of character %d leads to %d" % (label, offset, at))
+    return True
+
+
 def xdo(*args):
     subprocess.run(["xdotool", *args], check=False, timeout=20)
 
@@ -230,9 +309,19 @@ def run():
     if not check(spoken is not None, "no letters were spoken when the game started"):
         return
     check(spoken == spelled(text_of(pot)), "spoken %r, the pot shows %r" % (spoken, text_of(pot)))
-    check(find(frame, name="Your Word", role="text").getState().contains(pyatspi.STATE_FOCUSED),
-          "the focus is not in Your Word")
+    your_word = find(frame, name="Your Word", role="text")
+    check(your_word.getState().contains(pyatspi.STATE_FOCUSED), "the focus is not in Your Word")
     check(sorted(text_of(pot)) == sorted(WORD), "the pot %r is not a scramble" % text_of(pot))
+
+    # The text fields read whole and answer at once, empty or not.
+    if not check_text_field(your_word, "Your Word", ""):
+        return
+    xdo("type", "--delay", "40", "lis")
+    pump(0.5)
+    if not (check_text_field(pot, "the Letter Pot", text_of(pot))
+            and check_text_field(your_word, "Your Word", "lis")):
+        return
+    xdo("key", "BackSpace", "BackSpace", "BackSpace")
 
     # Wrong words: the banner's text is spoken, the same text twice in a
     # row too.
@@ -264,8 +353,8 @@ def run():
     windows = [
         ("Show Maintenance", "Maintenance", [("Number of words", lambda n: n == "1")]),
         ("Show Scores", "High Scores", []),
-        ("About...", "About...", [("Version", version.match),
-                                  ("Credits", lambda n: n.startswith("Developed by"))]),
+        ("About...", "About Tumblewick", [("Version", version.match),
+                                          ("Credits", lambda n: n.startswith("Developed by"))]),
         ("Check Now", "Self Test", [("Version", version.match)]),
     ]
     opened = {}
@@ -286,6 +375,11 @@ def run():
             label = find(window, role="label", description=description)
             if check(label is not None, "%r has no label described %r" % (title, description)):
                 check(good(label.name), "%r: the %r label reads %r" % (title, description, label.name))
+        if title == "Maintenance":
+            new_word = find(window, name="New word", role="text")
+            if check(new_word is not None, "Maintenance has no New word field"):
+                if not check_text_field(new_word, "New word", ""):
+                    return
 
     # The countdown at ten seconds left and the end of the turn are spoken.
     check(wait_spoken(lambda text: text == "10 seconds left", 30) is not None,

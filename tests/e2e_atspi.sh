@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads the real program through the accessibility bus (AT-SPI), as a screen
-# reader does: its tree, the values of its labels, and the events it sends
-# while a game is played with the keyboard and windows open from the menus.
+# reader does: its tree, the values of its labels, the text of its fields
+# (every question about it answered at once), and the events it sends while
+# a game is played with the keyboard and windows open from the menus.
 # The program and the listener (e2e_atspi.py) share a private D-Bus session,
 # in which the accessibility bus is started on demand.
 # Usage: e2e_atspi.sh path/to/tumblewick   (needs $DISPLAY, xdotool,

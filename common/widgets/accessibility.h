@@ -13,13 +13,22 @@ namespace Accessibility {
 //   QWidget) the role of a window, named by their title. Qt's default for
 //   such a widget is a nameless "filler", which a screen reader does not
 //   announce when it opens; a window reports its activation with its title;
-// - gives the announcers of announce() the role of a notification.
+// - gives the announcers of announce() the role of a notification;
+// - gives every line edit (class QLineEdit itself) a text interface that
+//   reads whole: Qt 6.4's own reports each text attribute run as empty,
+//   which makes a screen reader end the text one character early, has no
+//   character rectangles, and spins for ever when asked for the word at the
+//   end of the text. Everything else stays as Qt has it: editing, state,
+//   value, selection, cursor, and a password field's text stays hidden.
 // Call it once the QApplication exists; calling it again does nothing.
 void install();
 
-// Makes a line edit read-only, and tells a screen reader so: read-only only,
-// where Qt's own interface for a line edit says "editable" as well. Its text
-// can still be read, selected and copied.
+// Makes a line edit read-only, and tells a screen reader so: read-only, not
+// editable. Its text can still be read, selected and copied. Moving to it
+// with Tab leaves its
+// text unselected (the text of an editable field is selected then, to be
+// typed over): a screen reader would say "selected" on the way in and
+// "unselected" on the way out.
 void setReadOnly(QLineEdit *field);
 
 // Has a screen reader speak `text` at once, wherever the keyboard focus is,
