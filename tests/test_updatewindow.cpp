@@ -619,6 +619,29 @@ private slots:
                  qPrintable(QStringLiteral("%1 bytes sent").arg(flood.sentAtClose.load())));
     }
 
+    // The feed is asked for uncompressed. A server that sends a small
+    // compressed body unpacking to gigabytes anyway gets its bytes read as
+    // they are, within the cap: a page that is no feed, told at once.
+    void compressedBodyIsReadAsItIs() {
+        // gzip's frame around the deflated data of 64 MiB of zeros (about
+        // 64 KB); the check sum is left out, as unpacking never gets there.
+        QByteArray deflated = qCompress(QByteArray(64 << 20, '\0'), 9);
+        deflated = deflated.mid(4 + 2).chopped(4);
+        const QByteArray bomb = QByteArray::fromHex("1f8b0800000000000203") + deflated +
+                                QByteArray::fromHex("0000000000000004");
+        server->response = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
+                           "Content-Encoding: gzip\r\nContent-Length: " +
+                           QByteArray::number(bomb.size()) + "\r\n\r\n" + bomb;
+        TestUtil::MessageBoxes boxes;
+        startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, NoVersionText);
+        QCOMPARE(server->requests.size(), 1);
+        QVERIFY2(server->requests[0].contains("\r\nAccept-Encoding: identity\r\n"),
+                 server->requests[0].constData());
+    }
+
     // A server that goes silent (before answering, after its headers, in the
     // middle of the body) or sends a byte now and then ends the check with
     // the communication error box, and drops the line; the game is never

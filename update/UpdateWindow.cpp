@@ -98,6 +98,12 @@ void UpdateWindow::onOpen() {
     // Qt aborts the transfer when no byte has come for this long; the reply
     // then finishes with OperationCanceledError, told like any other error.
     request.setTransferTimeout(timeouts.idleMs > 0 ? timeouts.idleMs : FeedIdleTimeoutMs);
+    // The feed comes as it is stored, never compressed: the cap then counts
+    // the bytes that travel, and a small compressed body that would unpack
+    // to gigabytes is only bytes that do not read as a feed. (With a small
+    // read buffer, Qt 6.4's own unpacking of such a body stalls until the
+    // transfer timeout.)
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = network->get(request);
     // Without a read buffer size, Qt takes in the whole body however little
     // of it is read; with one, it stops fetching until the buffer is read.
