@@ -1,7 +1,7 @@
 // Saves on a file system that has no room left. Whatever the size of the
-// data (below or above QSaveFile's 16 KiB buffer) and however often a save
-// fails, the old file keeps its bytes, no temporary file stays behind, and
-// the user is told the cause each time.
+// data (below or above the 16 KiB a buffered writer holds back) and however
+// often a save fails, the old file keeps its bytes, no temporary file stays
+// behind, and the user is told the cause each time.
 //
 // The full file system is a small tmpfs that the test mounts in a mount
 // namespace of its own: directly as root, otherwise in a user namespace.
@@ -171,7 +171,7 @@ class TestFullDisk : public QObject {
 private slots:
     void cleanup() { TestUtil::closeAllWindows(); }
 
-    // The write layer alone: the sizes around QSaveFile's buffer.
+    // The write layer alone: the sizes around a 16 KiB write buffer.
     void writeFailsAndKeepsTheOldFile_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<qint64>("room");

@@ -272,13 +272,13 @@ static int writeAll(int fd, const QByteArray &bytes) {
 // The save is written by this layer, not by QSaveFile. QSaveFile names its
 // temporary file "<name>.XXXXXX", which no one can tell from a file of the
 // user's ("words.txt.backup"), so leftovers of killed saves could not be
-// cleared without deleting such files; its commit() renames an incomplete
-// file over the old one when the last flush fails on a full disk; it names
-// no cause for a short write ("Unknown error") and QSaveFile's own text for a
-// read-only file system; and a link in a loop makes it replace the link
-// itself. Here each step is a system call whose failure is checked and named
-// from errno, and any failure removes the temporary file and leaves the old
-// file as it was.
+// cleared without deleting such files. Besides, its commit() renames an
+// incomplete file over the old one when its last flush fails on a full disk;
+// it names no cause for a short write ("Unknown error"); on a read-only file
+// system it says the file is not writable; and a link in a loop makes it
+// replace the link itself. Here each step is a system call whose failure is
+// checked and named from errno, and any failure removes the temporary file
+// and leaves the old file as it was.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
     const auto fail = [error](const QString &reason) {
         if (error)
