@@ -305,6 +305,10 @@ private slots:
                  QStringLiteral("Version 2.0 is now available. (You are using version 1.6.0.) "
                                 "This is a paid upgrade. Would you like to automatically download "
                                 "the trial version (using your web browser)?"));
+        // Place markers in the feed's version are text like any other.
+        QVERIFY(UpdateFeed::offerMessage(QStringLiteral("%2%1"), QStringLiteral("1.6.0"), true)
+                    .startsWith(QStringLiteral("Version %2%1 is now available. (You are using "
+                                               "version 1.6.0.)")));
     }
 
     void failureCodeOfAFinishedReply() {
