@@ -83,8 +83,9 @@ inline constexpr char TemporaryMark[] = ".tumblewick-save-";
 // power cut. A link is saved through: the file it leads to is replaced,
 // beside that file, and the link stays. On any failure the old file stays as
 // it was, the temporary file is removed, and *error names the cause. Never
-// replaced: a folder, a device, a pipe; a file its owner made read-only; a
-// link that cannot be followed (in a loop, or leading nowhere).
+// replaced: a folder, a device, a pipe; a file this user may not write (one
+// made read-only); a link that cannot be followed (in a loop, or leading
+// nowhere).
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Removes the temporary files that saves of `names` in `folder` left behind
