@@ -124,7 +124,7 @@ private slots:
         QVERIFY(TestUtil::writeBytes(path, "old\r\ncontent\r\n"));
         // A temporary file left behind by a save that crashed half way does not
         // disturb reading the real file or the next save.
-        QVERIFY(TestUtil::writeBytes(path + ".aB3xYz", "half writ"));
+        QVERIFY(TestUtil::writeBytes(path + ".tumblewick-save-aB3xYz", "half writ"));
         QStringList lines;
         QVERIFY(TextFile::readLines(path, lines));
         QCOMPARE(lines, (QStringList{"old", "content"}));
@@ -133,7 +133,7 @@ private slots:
         // Nothing else of ours is left in the folder.
         QStringList names = QDir(dir.path()).entryList(QDir::Files);
         names.sort();
-        QCOMPARE(names, (QStringList{"f.txt", "f.txt.aB3xYz"}));
+        QCOMPARE(names, (QStringList{"f.txt", "f.txt.tumblewick-save-aB3xYz"}));
     }
 
     // The readers take ordinary files only, and never wait on one: what is

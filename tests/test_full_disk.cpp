@@ -1,7 +1,7 @@
 // Saves on a file system that has no room left. Whatever the size of the
-// data (below or above QSaveFile's 16 KiB buffer) and however often a save
-// fails, the old file keeps its bytes, no temporary file stays behind, and
-// the user is told the cause each time.
+// data (below or above the 16 KiB a buffered writer holds back) and however
+// often a save fails, the old file keeps its bytes, no temporary file stays
+// behind, and the user is told the cause each time.
 //
 // The full file system is a small tmpfs that the test mounts in a mount
 // namespace of its own: directly as root, otherwise in a user namespace.
@@ -185,7 +185,7 @@ class TestFullDisk : public QObject {
 private slots:
     void cleanup() { TestUtil::closeAllWindows(); }
 
-    // The write layer alone: the sizes around QSaveFile's buffer.
+    // The write layer alone: the sizes around a 16 KiB write buffer.
     void writeFailsAndKeepsTheOldFile_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<qint64>("room");
@@ -215,6 +215,40 @@ private slots:
         QCOMPARE(disk.available(), room);
     }
 
+    // A read-only file system: the save says so (not that the file is not
+    // writable), and nothing on it or beside the link changes.
+    void writeOnAReadOnlyFileSystem_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("existing file") << "existing file";
+        QTest::newRow("new file") << "new file";
+        QTest::newRow("link from a writable folder") << "link";
+    }
+    void writeOnAReadOnlyFileSystem() {
+        QFETCH(QString, kind);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QTemporaryDir writable;
+        QString path = disk.file("tumblewickdictionary.txt");
+        if (kind != QLatin1String("new file"))
+            QVERIFY(TestUtil::writeBytes(path, "old\n"));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(path, writable.filePath("tumblewickdictionary.txt")));
+            path = writable.filePath("tumblewickdictionary.txt");
+        }
+        QVERIFY(disk.makeReadOnly());
+        const QStringList before = disk.entries();
+        const QString state = TestUtil::fileState(path);
+
+        QString error;
+        QVERIFY(!TextFile::writeBytes(path, "new\n", &error));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EROFS)));
+        QCOMPARE(disk.entries(), before);
+        QCOMPARE(TestUtil::fileState(path), state);
+        QCOMPARE(QDir(writable.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+                 kind == QLatin1String("link") ? 1 : 0);
+    }
+
     // The program's own saves: Maintenance closed twice after an edit, then
     // quitting after another edit and a changed setting. Every failure is
     // told, and no file changes.
@@ -233,8 +267,7 @@ private slots:
         QTest::newRow("8 KB left, 40 KB dictionary")
             << 40000 << qint64(8192) << false << noSpace << true;
         QTest::newRow("read-only file system")
-            << 5000 << qint64(0) << true << QStringLiteral("Existing file %1 is not writable")
-            << false;
+            << 5000 << qint64(0) << true << QString::fromLocal8Bit(std::strerror(EROFS)) << false;
     }
     void failedSavesAreToldEachTime() {
         QFETCH(int, dictionaryBytes);

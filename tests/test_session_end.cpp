@@ -234,21 +234,28 @@ private slots:
     void leftoversGoAtStart() {
         TestUtil::ConfigDir dir;
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\n"));
-        const QStringList litter{"tumblewickdictionary.txt.AbCdEf", "tumblewick.txt.x1Y2z3",
-                                 "tumblewickscores.txt.QWERTY"};
-        const QStringList kept{"tumblewickdictionary.txt.AbCdE",   // five characters
-                               "tumblewickdictionary.txt.AbCdEfG", // seven
-                               "tumblewickdictionary.txt.Ab-dEf",
-                               "tumblewickdictionary.txtXAbCdEf",
-                               "notes.txt.AbCdEf",
+        const QStringList litter{"tumblewickdictionary.txt.tumblewick-save-AbCdEf",
+                                 "tumblewick.txt.tumblewick-save-x1Y2z3",
+                                 "tumblewickscores.txt.tumblewick-save-QWERTY"};
+        // The user's own files, however much they look like a save's.
+        const QStringList kept{"tumblewickdictionary.txt.tumblewick-save-AbCdE",   // five
+                               "tumblewickdictionary.txt.tumblewick-save-AbCdEfG", // seven
+                               "tumblewickdictionary.txt.tumblewick-save-Ab-dEf",
+                               "tumblewickdictionary.txtXtumblewick-save-AbCdEf",
+                               "tumblewickdictionary.txt.backup",
+                               "tumblewick.txt.old123",
+                               "tumblewickscores.txt.2024ab",
+                               "tumblewickdictionary.txt.AbCdEf",
+                               "notes.txt.tumblewick-save-AbCdEf",
                                "tumblewickdictionary.txt"};
-        for (const QString &name : litter + kept.mid(0, 5))
+        for (const QString &name : litter + kept.mid(0, kept.size() - 1))
             QVERIFY(TestUtil::writeBytes(dir.file(name), "half a save"));
         // A folder and a link of that form, and a save in progress (its file
         // locked).
-        QVERIFY(QDir(dir.path()).mkdir("tumblewickscores.txt.FoLdEr"));
-        QVERIFY(QFile::link(dir.file("notes.txt.AbCdEf"), dir.file("tumblewick.txt.LiNkEd")));
-        const QString busy = dir.file("tumblewickdictionary.txt.BuSyNo");
+        QVERIFY(QDir(dir.path()).mkdir("tumblewickscores.txt.tumblewick-save-FoLdEr"));
+        QVERIFY(QFile::link(dir.file("notes.txt.tumblewick-save-AbCdEf"),
+                            dir.file("tumblewick.txt.tumblewick-save-LiNkEd")));
+        const QString busy = dir.file("tumblewickdictionary.txt.tumblewick-save-BuSyNo");
         QVERIFY(TestUtil::writeBytes(busy, "being written"));
         QFile held(busy);
         QVERIFY(held.open(QIODevice::ReadOnly));
@@ -259,8 +266,9 @@ private slots:
         QVERIFY(copy.endBy(SIGTERM));
         QStringList expected =
             kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
-                               "tumblewickscores.txt.FoLdEr", "tumblewick.txt.LiNkEd",
-                               "tumblewickdictionary.txt.BuSyNo"};
+                               "tumblewickscores.txt.tumblewick-save-FoLdEr",
+                               "tumblewick.txt.tumblewick-save-LiNkEd",
+                               "tumblewickdictionary.txt.tumblewick-save-BuSyNo"};
         expected.sort();
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
