@@ -71,10 +71,14 @@ private slots:
     void groupedInTheLanguageInUse_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("C") << "C" << "1,000,000";
-        QTest::newRow("English, India") << "en_IN" << "1,000,000";
-        QTest::newRow("German") << "de_DE" << "1.000.000";
-        QTest::newRow("German, Switzerland") << "de_CH" << "1.000.000";
+        QTest::newRow("C") << "C"
+                           << "1,000,000";
+        QTest::newRow("English, India") << "en_IN"
+                                        << "1,000,000";
+        QTest::newRow("German") << "de_DE"
+                                << "1.000.000";
+        QTest::newRow("German, Switzerland") << "de_CH"
+                                             << "1.000.000";
     }
     void groupedInTheLanguageInUse() {
         QFETCH(QString, locale);

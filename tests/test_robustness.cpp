@@ -204,6 +204,51 @@ private slots:
         QCOMPARE(TestUtil::readBytes(path), bytes);
     }
 
+    // A store file that is a link leading nowhere (a loop, or a link to a
+    // file that is gone) is no missing file: the program says it could not
+    // read it, plays on with the defaults, and never replaces the link.
+    void storeFileThatIsABrokenLink_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loop");
+        for (const char *file :
+             {"tumblewickdictionary.txt", "tumblewick.txt", "tumblewickscores.txt"}) {
+            QTest::addRow("%s, loop", file) << QString::fromLatin1(file) << true;
+            QTest::addRow("%s, dangling", file) << QString::fromLatin1(file) << false;
+        }
+    }
+    void storeFileThatIsABrokenLink() {
+        QFETCH(QString, file);
+        QFETCH(bool, loop);
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file(file);
+        if (loop) {
+            QVERIFY(QFile::link(dir.file("loopB"), path));
+            QVERIFY(QFile::link(path, dir.file("loopB")));
+        } else {
+            QVERIFY(QFile::link(dir.file("gone.txt"), path));
+        }
+        const QString before = TestUtil::fileState(path);
+        TestUtil::MessageBoxes boxes;
+        {
+            TestUtil::Program program;
+            GameWindow *w = program.start();
+            QCOMPARE(filesNamed(boxes), QStringList{file});
+            QVERIFY(boxes.seen[0].text.startsWith(
+                QStringLiteral("Tumblewick could not read the file \"%1\": ").arg(path)));
+            if (file == QLatin1String("tumblewickdictionary.txt")) {
+                // No words to play: an empty dictionary, not the default list
+                // over the link.
+                QCOMPARE(program.session.dictionary().words().count(), 0);
+                w->close();
+            } else {
+                playAndQuit(w);
+            }
+        }
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::fileState(path), before);
+        QVERIFY(!QFile::exists(dir.file("gone.txt")));
+    }
+
     void scoreFileOfRandomBytes() {
         TestUtil::ConfigDir dir;
         QByteArray noise(4096, 0);

@@ -154,18 +154,24 @@ inline bool makeBadFile(const QString &path, const QString &kind) {
 
 // What a file is, without opening it: its inode, type, size, change time
 // and link target. Equal states mean nothing was written to, replaced or removed.
-inline QString fileState(const QString &path) {
+inline QString fileState(const QString &path, int linksToFollow = 8) {
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return QStringLiteral("missing");
-    // A link is followed too: what it leads to must stay as it was.
+    // A link is followed too (a few links deep: a loop never ends): what it
+    // leads to must stay as it was.
     const QString target = QFile::symLinkTarget(path);
+    QString followed;
+    if (!target.isEmpty())
+        followed =
+            target + QStringLiteral(": ") +
+            (linksToFollow > 0 ? fileState(target, linksToFollow - 1) : QStringLiteral("..."));
     return QStringLiteral("inode %6 mode %1 size %2 changed %3.%4 target %5")
         .arg(st.st_mode, 0, 8)
         .arg(qint64(st.st_size))
         .arg(qint64(st.st_mtim.tv_sec))
         .arg(qint64(st.st_mtim.tv_nsec))
-        .arg(target.isEmpty() ? QString() : target + QStringLiteral(": ") + fileState(target))
+        .arg(followed)
         .arg(qulonglong(st.st_ino));
 }
 

@@ -6,7 +6,9 @@
 
 namespace Language {
 
-QStringList available() { return {QStringLiteral("en"), QStringLiteral("de")}; }
+QStringList available() {
+    return {QStringLiteral("en"), QStringLiteral("de")};
+}
 
 QString choose(const QStringList &uiLanguages) {
     const QStringList have = available();
@@ -25,7 +27,9 @@ QLocale locale(const QString &language) {
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-QString current() { return choose({QLocale().name()}); }
+QString current() {
+    return choose({QLocale().name()});
+}
 
 QString install(QCoreApplication &app) {
     const QString language = choose(QLocale::system().uiLanguages());

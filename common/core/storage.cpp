@@ -65,8 +65,19 @@ void StoreFile::remember(const QByteArray &digest) {
 StoreFile::Read StoreFile::readLines(PackedLines &lines, QString *error, TextFile::EmptyLines empty,
                                      int maxLines) {
     lines = PackedLines();
-    if (presence() == TextFile::Presence::Missing)
+    // A link that leads nowhere, or a folder that may not be searched, is no
+    // missing file: it is told, and nothing replaces it.
+    QString reason;
+    switch (TextFile::presence(path(), &reason)) {
+    case TextFile::Presence::Missing:
         return Read::Missing;
+    case TextFile::Presence::Unresolvable:
+        if (error)
+            *error = reason;
+        return Read::Unreadable;
+    case TextFile::Presence::Present:
+        break;
+    }
     QByteArray digest;
     if (!TextFile::readLines(path(), lines, error, empty, maxLines, PackedLines::Ends::LFOrCR,
                              &digest))

@@ -109,17 +109,6 @@ bool readBytes(const QString &path, std::string &bytes, QString *error) {
     return readAll(path, bytes, error);
 }
 
-Presence presence(const QString &path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Presence::Missing : Presence::Present;
-    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0 &&
-        (errno == ENOENT || errno == ELOOP || errno == ENOTDIR))
-        return Presence::Unresolvable;
-    return Presence::Present;
-}
-
 QByteArray contentDigest(const char *data, size_t size) {
     const QByteArrayView view(data, qsizetype(size));
     // Two seeds make a 128-bit value; with the length, two different

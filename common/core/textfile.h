@@ -19,13 +19,6 @@ enum class EmptyLines { Keep, Skip };
 // a folder, a pipe or a device is refused with a reason, never waited on.
 inline constexpr qint64 MaxReadBytes = qint64(1) << 30;
 
-// Whether a path names a file: Missing when nothing is there, Unresolvable
-// when it is a symbolic link that leads nowhere (a link to a missing file, or
-// a loop of links). Such a link is neither read nor replaced: it is not a
-// missing file, and a save would replace the link itself.
-enum class Presence { Missing, Present, Unresolvable };
-Presence presence(const QString &path);
-
 // Reads a whole file's bytes, with the same rules as readLines().
 bool readBytes(const QString &path, std::string &bytes, QString *error = nullptr);
 
