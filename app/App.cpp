@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Session.h"
+#include "common/widgets/accessibility.h"
 #include "common/widgets/msgbox.h"
 #include "common/widgets/sharedwindow.h"
 #include "dictionary/MaintenanceWindow.h"
@@ -39,8 +40,14 @@ App::App(Session &session) : m_session(session) {
         &m_session.preferences(), [&dictionary] { return &dictionary.words().packed(); },
         [this, &scores] {
             // The top-ten test looks at the High Scores table: a High Scores
-            // window the player closed comes up again for it.
-            highScoresWindow(true);
+            // window the player closed comes up again for it, behind the
+            // game (it takes no focus, so the end of the game is heard).
+            if (!HighScoresWindow::existing()) {
+                HighScoresWindow *w = highScoresWindow(false);
+                w->setAttribute(Qt::WA_ShowWithoutActivating);
+                w->show();
+                w->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            }
             return scores.tenthScore();
         },
         nullptr, nullptr, this);
@@ -160,11 +167,12 @@ void App::showMaintenance() {
     SharedWindows::showAt(maintenanceWindow(false), MaintenanceWindow::HomePosition);
 }
 
-void App::showHighScores(bool home) {
+QWidget *App::showHighScores(bool home) {
     HighScoresWindow *w = highScoresWindow(false);
     if (home)
         SharedWindows::placeContent(w, HighScoresWindow::HomePosition);
     SharedWindows::showWindow(w);
+    return w;
 }
 
 void App::showScores() {
@@ -173,8 +181,10 @@ void App::showScores() {
     showHighScores(true);
 }
 
-void App::congratulate(qint32 total) {
-    congratulationsWindow()->ask(total);
+void App::congratulate(qint32 total, const QString &told) {
+    CongratulationsWindow *c = congratulationsWindow();
+    c->ask(total);
+    Accessibility::announceWhenFocused(c, told);
 }
 
 void App::checkForUpdate() {

@@ -45,8 +45,8 @@ public:
     // AppInterface.
     QMenuBar *createMenuBar(MenuBarKind kind, QWidget *window) override;
     void showMaintenance() override;
-    void showHighScores(bool home) override;
-    void congratulate(qint32 total) override;
+    QWidget *showHighScores(bool home) override;
+    void congratulate(qint32 total, const QString &told = QString()) override;
     void quit(QWidget *closing) override;
 
     // Application-level menu commands.

@@ -7,6 +7,7 @@
 #include "common/widgets/defaultbutton.h"
 #include "common/widgets/msgbox.h"
 #include "common/widgets/pendinginput.h"
+#include "game/GameNarrator.h"
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
 
@@ -34,6 +35,7 @@ GameWindow::GameWindow(Game &game, Preferences &preferences)
         setMenuBar(app->createMenuBar(AppInterface::MenuBarKind::Main, this));
     buildControls();
     connectGame();
+    connectNarrator();
     showTurnLength(m_preferences.turnSeconds());
     DefaultButtonFilter::install(this);
 }
@@ -213,21 +215,8 @@ void GameWindow::buildControls() {
     });
 }
 
-// The letters of a scramble one by one, as a screen reader should spell
-// them: "d, l, p, i, p, e, f".
-static QString spelledOut(const QString &letters) {
-    return Scrambler::characters(letters).join(QStringLiteral(", "));
-}
-
 void GameWindow::connectGame() {
     connect(&m_game, &Game::scrambleChanged, m_letterPot, &QLineEdit::setText);
-    // The focus stays in Your Word while the pot changes: a screen reader
-    // hears the new letters, the banners and the last ten seconds through
-    // announcements.
-    connect(&m_game, &Game::scrambleChanged, this, [this](const QString &scramble) {
-        if (!scramble.isEmpty())
-            Accessibility::announce(this, spelledOut(scramble));
-    });
     connect(&m_game, &Game::countersChanged, this,
             [this](qint32 words, qint32 points, qint32 total) {
                 m_wordsThisTurn->setText(Str(words));
@@ -236,15 +225,10 @@ void GameWindow::connectGame() {
             });
     connect(&m_game, &Game::turnChanged, this,
             [this](int turn) { m_turnNumber->setText(Str(turn)); });
-    connect(&m_game, &Game::secondsLeftChanged, this, [this](int seconds) {
-        m_secondsLeft->setText(Str(seconds));
-        if (seconds == 10 && m_game.phase() == Game::Phase::TurnRunning)
-            Accessibility::announce(this, QStringLiteral("10 seconds left"));
-    });
+    connect(&m_game, &Game::secondsLeftChanged, this,
+            [this](int seconds) { m_secondsLeft->setText(Str(seconds)); });
     connect(&m_game, &Game::countdownStarted, m_secondsLeft, &QWidget::show);
     connect(&m_game, &Game::message, this, &GameWindow::showBanner);
-    connect(&m_game, &Game::message, this,
-            [this](const QString &text) { Accessibility::announce(this, text); });
     connect(&m_game, &Game::gameStarted, this, &GameWindow::onGameStarted);
     connect(&m_game, &Game::turnStarted, this, &GameWindow::onTurnStarted);
     connect(&m_game, &Game::timeUp, this, &GameWindow::onTimeUp);
@@ -253,6 +237,29 @@ void GameWindow::connectGame() {
     connect(&m_game, &Game::gameEnded, this, &GameWindow::onGameEnded);
     connect(&m_game, &Game::dictionaryEmpty, this, &GameWindow::onDictionaryEmpty);
     connect(&m_preferences, &Preferences::turnSecondsChanged, this, &GameWindow::showTurnLength);
+}
+
+// What a screen reader says of the game (see GameNarrator). The focus stays
+// in Your Word while the pot changes, so the news comes as announcements;
+// Your Word's description holds the letters, the turn, the time left and
+// the total, read when the focus comes to it (a new turn's letters come so,
+// right after the field's name) and when the player asks where they are.
+void GameWindow::connectNarrator() {
+    m_narrator = new GameNarrator(
+        m_game, [this] { return !m_yourWord->text().isEmpty(); }, this);
+    connect(m_narrator, &GameNarrator::announcement, this,
+            [this](const QString &text) { Accessibility::announce(this, text); });
+    connect(m_narrator, &GameNarrator::statusChanged, this, [this](const QString &status) {
+        Accessibility::setQuietDescription(m_yourWord, status);
+    });
+    // A turn that starts with the focus in Your Word already: no focus move
+    // reads the new letters, so they are announced.
+    connect(&m_game, &Game::scrambleChanged, this, [this](const QString &scramble) {
+        if (m_lettersToAnnounce && !scramble.isEmpty()) {
+            m_lettersToAnnounce = false;
+            Accessibility::announce(this, GameNarrator::spelled(scramble));
+        }
+    });
 }
 
 void GameWindow::onOpen() {
@@ -415,11 +422,15 @@ void GameWindow::enterWord() {
 
 void GameWindow::onGameStarted() {
     m_inputBlock.reset();
+    Accessibility::clearAnnouncement(this);
+    m_lettersToAnnounce = focusWidget() == m_yourWord;
     clearTurnDisplay();
     showSituation(Situation::TurnRunning);
 }
 
 void GameWindow::onTurnStarted() {
+    Accessibility::clearAnnouncement(this);
+    m_lettersToAnnounce = focusWidget() == m_yourWord;
     clearTurnDisplay();
     showSituation(Situation::TurnRunning);
 }
@@ -444,13 +455,18 @@ void GameWindow::onTurnOver() {
 void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
     m_inputBlock.reset();
     showSituation(Situation::GameOver);
-    if (enteredTopTen) {
-        if (AppInterface *app = AppInterface::instance())
-            app->congratulate(total);
-    }
+    const QString told = m_narrator->gameOverText(total, enteredTopTen);
+    AppInterface *app = AppInterface::instance();
+    // A new high score is told in the window that asks for the name, once it
+    // has the focus; otherwise here.
+    if (enteredTopTen && app)
+        app->congratulate(total, told);
+    else
+        Accessibility::announce(this, told);
 }
 
 void GameWindow::onGameEnded() {
+    Accessibility::clearAnnouncement(this);
     clearTurnDisplay();
     m_turnNumber->setText(QString());
     showSituation(Situation::GameEnded);

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class GameNarrator;
 class InputBlock;
 class Preferences;
 
@@ -56,6 +57,7 @@ protected:
 private:
     void buildControls();
     void connectGame();
+    void connectNarrator();
     void showSituation(Situation situation);
     void setDefaultButton(QPushButton *button);
     void showBanner(const QString &text);
@@ -73,6 +75,9 @@ private:
     Game &m_game;
     Preferences &m_preferences;
     Situation m_situation = Situation::IdleAtLaunch;
+    GameNarrator *m_narrator = nullptr;
+    // A turn started with the focus in Your Word: its letters are announced.
+    bool m_lettersToAnnounce = false;
     // Holds back the player's keys and clicks while the end of a turn plays.
     std::unique_ptr<InputBlock> m_inputBlock;
 

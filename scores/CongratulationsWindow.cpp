@@ -1,5 +1,6 @@
 #include "scores/CongratulationsWindow.h"
 
+#include "common/widgets/accessibility.h"
 #include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
 #include "scores/ScoreBoard.h"
@@ -88,8 +89,11 @@ void CongratulationsWindow::enter() {
     // The High Scores window comes first (a new one reads the score file),
     // then the new row goes in, shown before it is saved: a failed save is
     // told over the table that holds it.
-    if (AppInterface *app = AppInterface::instance())
-        app->showHighScores(false);
-    m_board.insert(name, total);
+    AppInterface *app = AppInterface::instance();
+    QWidget *table = app ? app->showHighScores(false) : nullptr;
+    const int rank = m_board.insert(name, total);
     m_board.save();
+    if (rank >= 0)
+        Accessibility::announceWhenFocused(
+            table, tr("Your score is number %1 in the top ten.").arg(rank + 1));
 }

@@ -46,9 +46,9 @@ void ScoreBoard::load() {
     }
 }
 
-void ScoreBoard::insert(const QString &name, qint32 total) {
+int ScoreBoard::insert(const QString &name, qint32 total) {
     m_lastFiledName = name;
-    m_model->insert(name, total);
+    return m_model->insert(name, total);
 }
 
 void ScoreBoard::clear() {

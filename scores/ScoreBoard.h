@@ -29,7 +29,8 @@ public:
     // Files a new entry in its ranked place; the row pushed off the bottom
     // leaves the table. The name is remembered for the next entry of this
     // run. Saving is the caller's next step (the table is shown first).
-    void insert(const QString &name, qint32 total);
+    // Returns the new row's place (0 to 9), or -1 when it did not stay.
+    int insert(const QString &name, qint32 total);
     // Ten vacant rows, saved.
     void clear();
 

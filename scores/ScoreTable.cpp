@@ -33,11 +33,16 @@ bool ScoreTable::setName(int row, const QString &name) {
     return true;
 }
 
-void ScoreTable::insert(const QString &name, qint32 total) {
-    m_rows.append({cleanName(name), Str(total)});
+int ScoreTable::insert(const QString &name, qint32 total) {
+    const ScoreRow row{cleanName(name), Str(total)};
+    m_rows.append(row);
     sortScores(m_rows);
+    // The new row ranks below every older row of its score: of identical
+    // rows it is the last.
+    const qsizetype at = m_rows.lastIndexOf(row);
     while (count() > Size)
         m_rows.removeLast();
+    return at < Size ? int(at) : -1;
 }
 
 void ScoreTable::clear() {

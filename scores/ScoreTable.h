@@ -40,8 +40,9 @@ public:
 
     // Files a new entry: it joins as an eleventh row, the ranking sort carries
     // it to its place (below every older entry of the same score) and the row
-    // then left at the bottom is dropped.
-    void insert(const QString &name, qint32 total);
+    // then left at the bottom is dropped. Returns the new row's place (0 to
+    // 9), or -1 when it was the row dropped.
+    int insert(const QString &name, qint32 total);
 
     // Ten rows of empty name and score "0".
     void clear();

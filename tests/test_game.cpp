@@ -736,22 +736,56 @@ private slots:
         }
     }
 
-    // A letter written with a combining accent is spelled out as one letter,
-    // the way the pot shows it, never as a letter and a loose accent.
-    void announcementSpellsWholeLetters() {
-        open("cafe\xcc\x81\n", "False\n30\n");
-        TestUtil::ScreenReader reader;
-        TestUtil::controls(w).startGameButton->click();
-        QCOMPARE(reader.spoken.size(), 1);
-        const QStringList letters = reader.spoken.first().split(QStringLiteral(", "));
-        QCOMPARE(letters.size(), 4);
-        QVERIFY(letters.contains(QStringLiteral("e\u0301")));
+    // What a screen reader reads with Your Word: its description.
+    QString yourWordDescription() {
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(w).yourWord);
+        return a ? a->text(QAccessible::Description) : QString();
     }
 
-    // While the focus stays in Your Word, a screen reader hears the letters
-    // of each new scramble one by one, each banner (the same one twice in a
-    // row too), the last ten seconds and the end of the turn; the screen
-    // shows what it always shows.
+    // A letter written with a combining accent is spelled out as one letter,
+    // the way the pot shows it, never as a letter and a loose accent.
+    void lettersAreSpelledWhole() {
+        open("cafe\xcc\x81\n", "False\n30\n");
+        TestUtil::controls(w).startGameButton->click();
+        const QString letters = yourWordDescription().section(u'.', 0, 0);
+        QCOMPARE(letters.split(QStringLiteral(", ")).size(), 4);
+        QVERIFY(letters.split(QStringLiteral(", ")).contains(QStringLiteral("e\u0301")));
+    }
+
+    // A new turn's letters come with Your Word, where the focus goes: its
+    // description starts with them, then the turn, the seconds left and the
+    // total, kept current (a screen reader reads it when the focus comes and
+    // when the player asks where they are). Only when the focus is in Your
+    // Word already are the letters announced.
+    void lettersComeWithYourWord() {
+        open("zebra\n", "False\n30\n");
+        TestUtil::ScreenReader reader;
+        TestUtil::controls(w).startGameButton->click();
+        QVERIFY(reader.spoken.isEmpty());
+        const QString pot = TestUtil::controls(w).letterPot->text();
+        QCOMPARE(yourWordDescription(),
+                 spelled(pot) + QStringLiteral(". Turn 1 of 5, 30 seconds left. Total 0 points."));
+        tick();
+        enter(QStringLiteral("zebra"));
+        QCOMPARE(yourWordDescription(),
+                 spelled(TestUtil::controls(w).letterPot->text()) +
+                     QStringLiteral(". Turn 1 of 5, 29 seconds left. Total 15 points."));
+        // Start Game with the focus in Your Word: no focus move reads the
+        // letters, so they are announced.
+        reader.spoken.clear();
+        TestUtil::controls(w).yourWord->setFocus();
+        m_program->app.game().startGame();
+        QCOMPARE(reader.spoken, QStringList{spelled(TestUtil::controls(w).letterPot->text())});
+        runOutTurn();
+        QCOMPARE(yourWordDescription(), QStringLiteral("Turn 1 of 5. Total 0 points."));
+    }
+
+    // Every event of a turn is one short announcement that carries what the
+    // player needs: each verdict (the same one twice in a row too), a right
+    // word with its points, the total and the next letters, the last ten
+    // seconds and the end of the turn with its word. The screen shows what
+    // it always shows.
     void announcements_data() {
         QTest::addColumn<QString>("entry"); // "<pot>": the pot's own letters
         QTest::addColumn<QString>("banner");
@@ -766,18 +800,18 @@ private slots:
         open("zebra\n", "False\n30\n");
         TestUtil::ScreenReader reader;
         TestUtil::controls(w).startGameButton->click();
-        QCOMPARE(reader.spoken, QStringList{spelled(TestUtil::controls(w).letterPot->text())});
-        QCOMPARE(reader.spoken.first().size(), 13); // "e, b, r, z, a"
+        QVERIFY(reader.spoken.isEmpty());
 
         if (entry == QLatin1String("<pot>"))
             entry = TestUtil::controls(w).letterPot->text();
         enter(entry);
         enter(entry);
-        QCOMPARE(reader.spoken.mid(1), (QStringList{banner, banner}));
+        QCOMPARE(reader.spoken, (QStringList{banner, banner}));
         QVERIFY(bannerShows(banner));
         enter(QStringLiteral("zebra"));
-        QCOMPARE(reader.spoken.size(), 4);
-        QCOMPARE(reader.spoken.last(), spelled(TestUtil::controls(w).letterPot->text()));
+        QCOMPARE(reader.spoken.size(), 3);
+        QCOMPARE(reader.spoken.last(), QStringLiteral("Right, 15 points, total 15. Next: ") +
+                                           spelled(TestUtil::controls(w).letterPot->text()));
         QCOMPARE(w->focusWidget(), TestUtil::controls(w).yourWord);
 
         reader.spoken.clear();
@@ -786,11 +820,70 @@ private slots:
         QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("11"));
         QVERIFY(reader.spoken.isEmpty());
         tick();
-        QCOMPARE(reader.spoken, QStringList{QStringLiteral("10 seconds left")});
+        QCOMPARE(reader.spoken, QStringList{QStringLiteral("10 seconds left.")});
         QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("10"));
         runOutTurn();
+        QCOMPARE(reader.spoken, (QStringList{QStringLiteral("10 seconds left."),
+                                             QStringLiteral("Time's up. The word was zebra.")}));
+    }
+
+    // A key pressed cuts a screen reader's speech short: while the player is
+    // typing, the ten-second warning waits and comes with the word's verdict.
+    void warningWaitsForTheVerdictWhileTyping() {
+        open("zebra\n", "False\n30\n");
+        TestUtil::ScreenReader reader;
+        TestUtil::controls(w).startGameButton->click();
+        for (int i = 0; i < 19; ++i)
+            tick();
+        QTest::keyClicks(TestUtil::controls(w).yourWord, QStringLiteral("zeb"));
+        tick();
+        QVERIFY(reader.spoken.isEmpty());
+        QTest::keyClick(TestUtil::controls(w).yourWord, Qt::Key_Return);
+        QCOMPARE(reader.spoken, QStringList{QStringLiteral("Nope! 10 seconds left.")});
+    }
+
+    // The end of the game: one announcement with the last word and the
+    // total, on the main window; for a new high score, in the window that
+    // asks for the name, once it has the focus, and the rank after filing.
+    void endOfTheGame_data() {
+        QTest::addColumn<bool>("highScore");
+        QTest::newRow("no high score") << false;
+        QTest::newRow("a new high score") << true;
+    }
+    void endOfTheGame() {
+        QFETCH(bool, highScore);
+        open("zebra\n", "False\n30\n",
+             QByteArray("A\t100\nB\t50\n") + QByteArray("C\t0\n").repeated(8));
+        TestUtil::ScreenReader reader;
+        TestUtil::controls(w).startGameButton->click();
+        if (highScore) {
+            for (int i = 0; i < 4; ++i)
+                enter(QStringLiteral("zebra"));
+        }
+        for (int turn = 1; turn < 5; ++turn) {
+            runOutTurn();
+            TestUtil::controls(w).startTurnButton->click();
+        }
+        reader.spoken.clear();
+        runOutTurn();
+        const QString warning = QStringLiteral("10 seconds left.");
+        if (!highScore) {
+            QCOMPARE(reader.spoken,
+                     (QStringList{warning, QStringLiteral(
+                                               "Game over. The word was zebra. Total 0 points.")}));
+            return;
+        }
+        CongratulationsWindow *c = CongratulationsWindow::existing();
+        QVERIFY(c);
+        QTRY_VERIFY(c->isActiveWindow());
         QCOMPARE(reader.spoken,
-                 (QStringList{QStringLiteral("10 seconds left"), QStringLiteral("Time's Up!")}));
+                 (QStringList{warning, QStringLiteral("Game over. The word was zebra. Total 60 "
+                                                      "points. A new high score!")}));
+        reader.spoken.clear();
+        TestUtil::controls(c).nameField->setText(QStringLiteral("ZED"));
+        TestUtil::controls(c).enterButton->click();
+        QTRY_COMPARE(reader.spoken,
+                     QStringList{QStringLiteral("Your score is number 2 in the top ten.")});
     }
 
     // The hidden "The Word Was" label and everything else an assistive tool

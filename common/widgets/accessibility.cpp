@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -132,6 +133,9 @@ QString itemNear(const QString &text, QAccessible::TextBoundaryType type, int of
 // offset is found without Qt's default, which spins for ever at the end of
 // the text. A password field tells a star per character, and nothing of
 // what lies around an offset.
+// The dynamic property that holds a description set by setQuietDescription().
+const char *const QuietDescription = "tumblewickQuietDescription";
+
 class LineEditInterface : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -174,6 +178,8 @@ public:
             str = readableText();
         if (str.isEmpty())
             str = QAccessibleWidget::text(t);
+        if (str.isEmpty() && t == QAccessible::Description)
+            str = field()->property(QuietDescription).toString();
         if (str.isEmpty() && t == QAccessible::Description)
             str = field()->placeholderText();
         return str;
@@ -439,6 +445,60 @@ void announce(QWidget *window, const QString &text) {
     announcer->setAccessibleName(text);
     announcer->hide();
     announcer->show();
+}
+
+void clearAnnouncement(QWidget *window) {
+    if (!window)
+        return;
+    if (auto *announcer =
+            window->window()->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        announcer->hide();
+        announcer->setAccessibleName(QString());
+    }
+}
+
+void setQuietDescription(QLineEdit *field, const QString &text) {
+    if (field)
+        field->setProperty(QuietDescription, text);
+}
+
+namespace {
+
+// Announces its text when its window gets the focus, then goes.
+class FocusAnnouncement : public QObject {
+    Q_OBJECT
+public:
+    FocusAnnouncement(QWidget *window, const QString &text)
+        : QObject(window), m_window(window), m_text(text) {
+        connect(qApp, &QApplication::focusChanged, this, &FocusAnnouncement::check);
+    }
+    void check() {
+        if (m_done || !m_window->isActiveWindow() || !QApplication::focusWidget() ||
+            QApplication::focusWidget()->window() != m_window)
+            return;
+        m_done = true;
+        announce(m_window, m_text);
+        deleteLater();
+    }
+
+private:
+    QWidget *m_window;
+    QString m_text;
+    bool m_done = false;
+};
+
+} // namespace
+
+void announceWhenFocused(QWidget *window, const QString &text) {
+    if (!window || text.isEmpty())
+        return;
+    window = window->window();
+    // A newer announcement for the window replaces one still waiting.
+    for (FocusAnnouncement *waiting :
+         window->findChildren<FocusAnnouncement *>(QString(), Qt::FindDirectChildrenOnly))
+        delete waiting;
+    auto *pending = new FocusAnnouncement(window, text);
+    pending->check();
 }
 
 } // namespace Accessibility

@@ -45,4 +45,21 @@ void setReadOnly(QLineEdit *field);
 // in it.
 void announce(QWidget *window, const QString &text);
 
+// Empties the window's announcer: an announcement stays readable in it (a
+// screen reader reads it from there), which must not give away what a new
+// situation hides (the last turn's word, once the next turn runs).
+void clearAnnouncement(QWidget *window);
+
+// Keeps a line edit's description current without telling: a screen reader
+// reads it with the field (when the focus comes to it, and when the player
+// asks where they are), but a change is not announced, as a change of
+// accessible description would be (a countdown changes it every second).
+void setQuietDescription(QLineEdit *field, const QString &text);
+
+// Announces `text` (as announce() does) once `window` has the keyboard
+// focus: at once when it has it, else when it next gets it. A window that
+// comes to the front is announced by a screen reader, which would drop an
+// announcement made just before.
+void announceWhenFocused(QWidget *window, const QString &text);
+
 } // namespace Accessibility

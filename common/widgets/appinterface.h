@@ -1,5 +1,5 @@
 #pragma once
-#include <QtGlobal>
+#include <QString>
 
 class QMenuBar;
 class QWidget;
@@ -18,12 +18,13 @@ public:
     virtual QMenuBar *createMenuBar(MenuBarKind kind, QWidget *window) = 0;
     // The Word Maintenance command: shows the Maintenance window.
     virtual void showMaintenance() = 0;
-    // Brings the High Scores window to the front: at its home position when
-    // `home` (the Show Scores command), else where the player left it (a new
-    // window opens at home).
-    virtual void showHighScores(bool home) = 0;
-    // A game's total entered the top ten: asks for the player's name.
-    virtual void congratulate(qint32 total) = 0;
+    // Brings the High Scores window to the front and returns it: at its home
+    // position when `home` (the Show Scores command), else where the player
+    // left it (a new window opens at home).
+    virtual QWidget *showHighScores(bool home) = 0;
+    // A game's total entered the top ten: asks for the player's name, and
+    // has a screen reader say `told` once the window has the focus.
+    virtual void congratulate(qint32 total, const QString &told) = 0;
     // The main window is closing: every store is saved and the program ends.
     virtual void quit(QWidget *closing) = 0;
 
