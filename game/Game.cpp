@@ -199,8 +199,9 @@ Game::Verdict Game::enterWord(const QString &entry) {
     m_pointsThisTurn += points;
     m_totalPoints += points;
     emit countersChanged(m_wordsThisTurn, m_pointsThisTurn, m_totalPoints);
-    emit wordScored(entry, points, m_totalPoints);
     drawWord();
+    // Told with the next word in the pot.
+    emit wordScored(entry, points, m_totalPoints);
     return verdict;
 }
 

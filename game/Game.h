@@ -177,7 +177,8 @@ signals:
     void countdownStarted(int seconds);
     // A message for the banner ("Nope!", "Time's Up!", "Game Over!"...).
     void message(const QString &text);
-    // A correct word: its points, and the new total.
+    // A correct word: its points, and the new total; the next word is drawn
+    // by then.
     void wordScored(const QString &word, qint32 points, qint32 totalPoints);
     void phaseChanged(Game::Phase phase);
     void gameStarted();

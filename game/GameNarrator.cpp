@@ -77,8 +77,6 @@ void GameNarrator::updateStatus() {
     QString status;
     if (m_game.turn() > 0) {
         QStringList parts;
-        if (m_game.phase() == Game::Phase::TurnRunning && !m_game.scramble().isEmpty())
-            parts << spelled(m_game.scramble()) + u'.';
         if (m_game.phase() == Game::Phase::TurnRunning && m_game.secondsLeft() > 0)
             parts << tr("Turn %1 of %2, %3 seconds left.")
                          .arg(m_game.turn())

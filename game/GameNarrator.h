@@ -7,9 +7,8 @@ class Game;
 
 // What a player who cannot see the window hears of a game: one short
 // announcement for each thing that happens, carrying what a sighted player
-// reads off the window at that moment, and a status line (the letters, the
-// turn, the seconds left and the total) kept current for the player to ask
-// for. A screen reader drops the first of two announcements made at once,
+// reads off the window at that moment, and a status line (the turn, the
+// seconds left and the total) kept current for the player to ask for. A screen reader drops the first of two announcements made at once,
 // and a key press cancels what is still queued: so each event gives exactly
 // one announcement, and the ten-second warning waits for the next verdict
 // while the player is typing.
@@ -23,8 +22,8 @@ public:
     // them: "d, l, p, i, p, e, f".
     static QString spelled(const QString &letters);
 
-    // The letters, the turn, the seconds left and the total, as they are now;
-    // empty before the first game.
+    // The turn, the seconds left and the total, as they are now; empty
+    // before the first game.
     QString status() const;
 
     // What is told at the end of a game: the last word, the total, and

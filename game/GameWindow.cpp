@@ -240,10 +240,11 @@ void GameWindow::connectGame() {
 }
 
 // What a screen reader says of the game (see GameNarrator). The focus stays
-// in Your Word while the pot changes, so the news comes as announcements;
-// Your Word's description holds the letters, the turn, the time left and
-// the total, read when the focus comes to it (a new turn's letters come so,
-// right after the field's name) and when the player asks where they are.
+// in Your Word while the pot changes, so the news comes as announcements.
+// Your Word is read with the letters before its name, and its description
+// holds the turn, the time left and the total: so the focus move at the
+// start of a turn says the letters first, and asking where one is tells
+// the rest. The Letter Pot is read with its letters spelled out.
 void GameWindow::connectNarrator() {
     m_narrator = new GameNarrator(
         m_game, [this] { return !m_yourWord->text().isEmpty(); }, this);
@@ -252,9 +253,19 @@ void GameWindow::connectNarrator() {
     connect(m_narrator, &GameNarrator::statusChanged, this, [this](const QString &status) {
         Accessibility::setQuietDescription(m_yourWord, status);
     });
-    // A turn that starts with the focus in Your Word already: no focus move
-    // reads the new letters, so they are announced.
+    // Between turns the field takes nothing, and is read by its name alone.
+    connect(&m_game, &Game::phaseChanged, this, [this](Game::Phase phase) {
+        if (phase != Game::Phase::TurnRunning)
+            Accessibility::setQuietName(m_yourWord, QString());
+    });
     connect(&m_game, &Game::scrambleChanged, this, [this](const QString &scramble) {
+        const QString letters = GameNarrator::spelled(scramble);
+        Accessibility::setQuietName(
+            m_yourWord,
+            scramble.isEmpty() ? QString() : letters + QStringLiteral(". ") + tr("Your Word"));
+        Accessibility::setQuietDescription(m_letterPot, letters);
+        // A turn that starts with the focus in Your Word already: no focus
+        // move reads the new letters, so they are announced.
         if (m_lettersToAnnounce && !scramble.isEmpty()) {
             m_lettersToAnnounce = false;
             Accessibility::announce(this, GameNarrator::spelled(scramble));
@@ -343,21 +354,17 @@ void GameWindow::showSituation(Situation situation) {
     setDefaultButton(c.defaultButton == Default::StartGame   ? m_startGameButton
                      : c.defaultButton == Default::StartTurn ? m_startTurnButton
                                                              : m_enterButton);
-    m_startTurnButton->setEnabled(c.startTurnEnabled);
-    m_enterButton->setEnabled(c.enterEnabled);
-    m_yourWord->setEnabled(c.yourWordEnabled);
-    m_turnLengthBox->setEnabled(c.turnLengthEnabled);
-    m_secondsLeft->setVisible(c.secondsShown);
-    if (c.turnShown) {
-        m_turnNumberCaption->setVisible(*c.turnShown);
-        m_turnNumber->setVisible(*c.turnShown);
-    }
-    if (c.wordWasShown) {
-        m_wordWasCaption->setVisible(*c.wordWasShown);
-        m_answer->setVisible(*c.wordWasShown);
-    }
-    // Disabling the focused field hands the focus to the next control in
-    // the chain: it is put where the player expects it, after the changes.
+    // The controls to be enabled first, then the focus, then the controls to
+    // be disabled: disabling the focused control would hand the focus to the
+    // next one in the chain (End Game, after Your Word), and a screen reader
+    // would speak it on the way.
+    const std::pair<QWidget *, bool> enabled[] = {{m_startTurnButton, c.startTurnEnabled},
+                                                  {m_enterButton, c.enterEnabled},
+                                                  {m_yourWord, c.yourWordEnabled},
+                                                  {m_turnLengthBox, c.turnLengthEnabled}};
+    for (const auto &[control, on] : enabled)
+        if (on)
+            control->setEnabled(true);
     switch (c.focus) {
     case Focus::StartGame:
         m_startGameButton->setFocus();
@@ -370,6 +377,18 @@ void GameWindow::showSituation(Situation situation) {
         break;
     case Focus::Unchanged:
         break;
+    }
+    for (const auto &[control, on] : enabled)
+        if (!on)
+            control->setEnabled(false);
+    m_secondsLeft->setVisible(c.secondsShown);
+    if (c.turnShown) {
+        m_turnNumberCaption->setVisible(*c.turnShown);
+        m_turnNumber->setVisible(*c.turnShown);
+    }
+    if (c.wordWasShown) {
+        m_wordWasCaption->setVisible(*c.wordWasShown);
+        m_answer->setVisible(*c.wordWasShown);
     }
 }
 

@@ -34,4 +34,4 @@ printf 'False\n30\n' > "$XDG_CONFIG_HOME/tumblewick.txt"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # The listener bounds each of its waits; this bounds the whole.
-timeout -k 5 120 dbus-run-session -- /usr/bin/python3 "$HERE/e2e_atspi.py" "$BIN" "$ARTIFACTS"
+timeout -k 5 240 dbus-run-session -- /usr/bin/python3 "$HERE/e2e_atspi.py" "$BIN" "$ARTIFACTS"

@@ -3,6 +3,7 @@
 //   --add WORD     types WORD into Maintenance and presses Add Word
 //   --sound-off    chooses Sound > Off
 //   --boxes-wait   message boxes wait until they are closed, as real ones do
+//   --tick-ms N    the game's clock beats every N ms instead of every second
 //   --cycles N     N times: shows Maintenance, adds a word, closes it (a save);
 //                  then adds a word, turns the sound over and quits (two
 //                  more saves). Each save is framed on stdout by
@@ -25,8 +26,10 @@
 #include "app/Ending.h"
 #include "app/Session.h"
 #include "common/core/storage.h"
+#include "common/widgets/accessibility.h"
 #include "common/widgets/msgbox.h"
 #include "dictionary/MaintenanceWindow.h"
+#include "game/Game.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
 #include "scores/CongratulationsWindow.h"
@@ -103,6 +106,7 @@ static void run(App &app, const QStringList &command) {
 int main(int argc, char *argv[]) {
     Ending::catchSignals();
     QApplication application(argc, argv);
+    Accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setQuitOnLastWindowClosed(false);
     const bool boxesWait = QCoreApplication::arguments().contains(QStringLiteral("--boxes-wait"));
@@ -132,6 +136,10 @@ int main(int argc, char *argv[]) {
                 menuItem("SoundSoundOff")->trigger();
             else if (args[i] == QLatin1String("--boxes-wait"))
                 continue;
+            else if (args[i] == QLatin1String("--tick-ms") && i + 1 < args.size())
+                qobject_cast<TimerClock *>(app.game().clock())
+                    ->timer()
+                    .setInterval(args[++i].toInt());
             else if (args[i] == QLatin1String("--cycles") && i + 1 < args.size())
                 cycles = args[++i].toInt();
         }

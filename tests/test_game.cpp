@@ -736,11 +736,12 @@ private slots:
         }
     }
 
-    // What a screen reader reads with Your Word: its description.
-    QString yourWordDescription() {
+    // What a screen reader reads with Your Word: its name, and its
+    // description.
+    QString yourWordRead(QAccessible::Text what) {
         QAccessibleInterface *a =
             QAccessible::queryAccessibleInterface(TestUtil::controls(w).yourWord);
-        return a ? a->text(QAccessible::Description) : QString();
+        return a ? a->text(what) : QString();
     }
 
     // A letter written with a combining accent is spelled out as one letter,
@@ -748,29 +749,34 @@ private slots:
     void lettersAreSpelledWhole() {
         open("cafe\xcc\x81\n", "False\n30\n");
         TestUtil::controls(w).startGameButton->click();
-        const QString letters = yourWordDescription().section(u'.', 0, 0);
+        const QString letters = yourWordRead(QAccessible::Name).section(u'.', 0, 0);
         QCOMPARE(letters.split(QStringLiteral(", ")).size(), 4);
         QVERIFY(letters.split(QStringLiteral(", ")).contains(QStringLiteral("e\u0301")));
     }
 
     // A new turn's letters come with Your Word, where the focus goes: its
-    // description starts with them, then the turn, the seconds left and the
-    // total, kept current (a screen reader reads it when the focus comes and
-    // when the player asks where they are). Only when the focus is in Your
-    // Word already are the letters announced.
+    // name starts with them, and its description holds the turn, the seconds
+    // left and the total, kept current (a screen reader reads both when the
+    // focus comes and when the player asks where they are). Only when the
+    // focus is in Your Word already are the letters announced.
     void lettersComeWithYourWord() {
         open("zebra\n", "False\n30\n");
         TestUtil::ScreenReader reader;
         TestUtil::controls(w).startGameButton->click();
         QVERIFY(reader.spoken.isEmpty());
         const QString pot = TestUtil::controls(w).letterPot->text();
-        QCOMPARE(yourWordDescription(),
-                 spelled(pot) + QStringLiteral(". Turn 1 of 5, 30 seconds left. Total 0 points."));
+        QCOMPARE(yourWordRead(QAccessible::Name), spelled(pot) + QStringLiteral(". Your Word"));
+        QCOMPARE(yourWordRead(QAccessible::Description),
+                 QStringLiteral("Turn 1 of 5, 30 seconds left. Total 0 points."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).letterPot)
+                     ->text(QAccessible::Description),
+                 spelled(pot));
         tick();
         enter(QStringLiteral("zebra"));
-        QCOMPARE(yourWordDescription(),
-                 spelled(TestUtil::controls(w).letterPot->text()) +
-                     QStringLiteral(". Turn 1 of 5, 29 seconds left. Total 15 points."));
+        QCOMPARE(yourWordRead(QAccessible::Name),
+                 spelled(TestUtil::controls(w).letterPot->text()) + QStringLiteral(". Your Word"));
+        QCOMPARE(yourWordRead(QAccessible::Description),
+                 QStringLiteral("Turn 1 of 5, 29 seconds left. Total 15 points."));
         // Start Game with the focus in Your Word: no focus move reads the
         // letters, so they are announced.
         reader.spoken.clear();
@@ -778,7 +784,9 @@ private slots:
         m_program->app.game().startGame();
         QCOMPARE(reader.spoken, QStringList{spelled(TestUtil::controls(w).letterPot->text())});
         runOutTurn();
-        QCOMPARE(yourWordDescription(), QStringLiteral("Turn 1 of 5. Total 0 points."));
+        QCOMPARE(yourWordRead(QAccessible::Name), QStringLiteral("Your Word"));
+        QCOMPARE(yourWordRead(QAccessible::Description),
+                 QStringLiteral("Turn 1 of 5. Total 0 points."));
     }
 
     // Every event of a turn is one short announcement that carries what the

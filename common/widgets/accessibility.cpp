@@ -133,7 +133,9 @@ QString itemNear(const QString &text, QAccessible::TextBoundaryType type, int of
 // offset is found without Qt's default, which spins for ever at the end of
 // the text. A password field tells a star per character, and nothing of
 // what lies around an offset.
-// The dynamic property that holds a description set by setQuietDescription().
+// The dynamic properties that hold a name and a description set by
+// setQuietName() and setQuietDescription().
+const char *const QuietName = "tumblewickQuietName";
 const char *const QuietDescription = "tumblewickQuietDescription";
 
 class LineEditInterface : public QAccessibleWidget,
@@ -176,6 +178,8 @@ public:
         QString str;
         if (t == QAccessible::Value)
             str = readableText();
+        if (str.isEmpty() && t == QAccessible::Name)
+            str = field()->property(QuietName).toString();
         if (str.isEmpty())
             str = QAccessibleWidget::text(t);
         if (str.isEmpty() && t == QAccessible::Description)
@@ -455,6 +459,11 @@ void clearAnnouncement(QWidget *window) {
         announcer->hide();
         announcer->setAccessibleName(QString());
     }
+}
+
+void setQuietName(QLineEdit *field, const QString &text) {
+    if (field)
+        field->setProperty(QuietName, text);
 }
 
 void setQuietDescription(QLineEdit *field, const QString &text) {

@@ -50,6 +50,11 @@ void announce(QWidget *window, const QString &text);
 // situation hides (the last turn's word, once the next turn runs).
 void clearAnnouncement(QWidget *window);
 
+// Keeps a line edit's name current without telling: read with the field
+// (first of all, when the focus comes to it), but a change is not announced.
+// An empty text gives the field its usual name back.
+void setQuietName(QLineEdit *field, const QString &text);
+
 // Keeps a line edit's description current without telling: a screen reader
 // reads it with the field (when the focus comes to it, and when the player
 // asks where they are), but a change is not announced, as a change of
