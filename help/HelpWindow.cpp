@@ -50,23 +50,23 @@ HelpWindow::HelpWindow() {
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    helpText = new QPlainTextEdit(central);
-    helpText->setObjectName(QStringLiteral("TextArea1"));
-    helpText->setAccessibleName(QStringLiteral("Help text"));
-    helpText->setGeometry(20, 20, 360, 356);
-    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    helpText->setTabChangesFocus(true);
+    m_helpText = new QPlainTextEdit(central);
+    m_helpText->setObjectName(QStringLiteral("TextArea1"));
+    m_helpText->setAccessibleName(QStringLiteral("Help text"));
+    m_helpText->setGeometry(20, 20, 360, 356);
+    m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_helpText->setTabChangesFocus(true);
     // Black on white, and the selection disappears while the area has no focus.
-    QPalette pal = helpText->palette();
+    QPalette pal = m_helpText->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    helpText->setPalette(pal);
-    helpText->setPlainText(builtInText());
-    helpText->setFocus();
+    m_helpText->setPalette(pal);
+    m_helpText->setPlainText(builtInText());
+    m_helpText->setFocus();
     EscapeClosesFilter::install(this);
 }
 
@@ -86,6 +86,6 @@ void HelpWindow::printSharedHelp() {
     // new one holds that same text.
     HelpWindow *help = instance();
     if (accepted)
-        HelpPrinter::print(&printer, help->helpText->toPlainText(), stamp);
+        HelpPrinter::print(&printer, help->m_helpText->toPlainText(), stamp);
     help->close();
 }

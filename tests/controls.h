@@ -4,14 +4,22 @@
 // reads as the window's own member would.
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "help/AboutBox.h"
+#include "help/HelpWindow.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
+#include "update/SelfTestWindow.h"
+#include "update/UpdateWindow.h"
 
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -124,6 +132,63 @@ struct CongratulationsControls {
     QPushButton *enterButton;
 };
 
+struct AboutControls {
+    explicit AboutControls(const AboutBox *a)
+        : titleLabel(child<QLabel>(a, "StaticText1")),
+          versionCaption(child<QLabel>(a, "StaticText3")),
+          versionLabel(child<QLabel>(a, "StaticText4")),
+          creditsLabel(child<QLabel>(a, "StaticText2")),
+          emailButton(child<QPushButton>(a, "PushButton1")),
+          webSiteButton(child<QPushButton>(a, "PushButton2")),
+          storeButton(child<QPushButton>(a, "Kagi")) {}
+    QLabel *titleLabel;
+    QLabel *versionCaption;
+    QLabel *versionLabel;
+    QLabel *creditsLabel;
+    QPushButton *emailButton;
+    QPushButton *webSiteButton;
+    QPushButton *storeButton;
+};
+
+struct HelpControls {
+    explicit HelpControls(const HelpWindow *h) : helpText(child<QPlainTextEdit>(h, "TextArea1")) {}
+    QPlainTextEdit *helpText;
+};
+
+struct SelfTestControls {
+    explicit SelfTestControls(const SelfTestWindow *s)
+        : versionCaption(child<QLabel>(s, "StaticText1")),
+          versionLabel(child<QLabel>(s, "StaticText2")),
+          checkButton(child<QPushButton>(s, "PushButton1")) {}
+    QLabel *versionCaption;
+    QLabel *versionLabel;
+    QPushButton *checkButton;
+};
+
+struct UpdateControls {
+    explicit UpdateControls(const UpdateWindow *u)
+        : statusLabel(child<QLabel>(u, "StaticText1")),
+          progressBar(child<QProgressBar>(u, "ProgressBar1")),
+          cancelButton(child<QPushButton>(u, "PushButton1")),
+          network(child<QNetworkAccessManager>(u, "hp")) {}
+    QLabel *statusLabel;
+    QProgressBar *progressBar;
+    QPushButton *cancelButton;
+    QNetworkAccessManager *network;
+};
+
+inline AboutControls controls(const AboutBox *a) {
+    return AboutControls(a);
+}
+inline HelpControls controls(const HelpWindow *h) {
+    return HelpControls(h);
+}
+inline SelfTestControls controls(const SelfTestWindow *s) {
+    return SelfTestControls(s);
+}
+inline UpdateControls controls(const UpdateWindow *u) {
+    return UpdateControls(u);
+}
 inline GameControls controls(const GameWindow *w) {
     return GameControls(w);
 }
@@ -135,6 +200,10 @@ inline HighScoresControls controls(const HighScoresWindow *s) {
 }
 inline CongratulationsControls controls(const CongratulationsWindow *c) {
     return CongratulationsControls(c);
+}
+
+template <class W> auto controls(const QPointer<W> &window) {
+    return controls(window.data());
 }
 
 } // namespace TestUtil

@@ -219,7 +219,8 @@ private slots:
     // Made without its Open handler, which would send the request.
     void update() {
         UpdateWindow u;
-        verifyFits(&u, {{u.statusLabel, {QStringLiteral("This version is current.")}}});
+        verifyFits(&u, {{TestUtil::controls(&u).statusLabel,
+                         {QStringLiteral("This version is current.")}}});
     }
 };
 

@@ -346,9 +346,9 @@ private slots:
         HelpWindow *help = HelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QCOMPARE(QApplication::focusWidget(), help->helpText);
-        QCOMPARE(help->helpText->textCursor().position(), 0);
-        QTest::keyClick(help->helpText, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
+        QCOMPARE(TestUtil::controls(help).helpText->textCursor().position(), 0);
+        QTest::keyClick(TestUtil::controls(help).helpText, Qt::Key_Escape);
         QVERIFY(!HelpWindow::existing());
 
         // Again over an open main window that had the focus.
@@ -357,7 +357,7 @@ private slots:
         m_program->app.showHelp();
         help = HelpWindow::existing();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QCOMPARE(QApplication::focusWidget(), help->helpText);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
     }
 };
 

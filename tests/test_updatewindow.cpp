@@ -212,7 +212,7 @@ class TestUpdateWindow : public QObject {
     // update window it opened.
     UpdateWindow *startCheck() {
         SelfTestWindow *s = SelfTestWindow::instance();
-        s->checkButton->click();
+        TestUtil::controls(s).checkButton->click();
         return UpdateWindow::existing();
     }
 
@@ -255,19 +255,19 @@ private slots:
         MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
             texts.append(box.text());
             if (UpdateWindow *w = UpdateWindow::existing()) {
-                labelAtBox = w->statusLabel->text();
-                spokenAtBox = spoken(w->statusLabel);
-                barVisibleAtBox = w->progressBar->isVisible();
+                labelAtBox = TestUtil::controls(w).statusLabel->text();
+                spokenAtBox = spoken(TestUtil::controls(w).statusLabel);
+                barVisibleAtBox = TestUtil::controls(w).progressBar->isVisible();
             }
             return box.button(QMessageBox::Ok);
         });
 
         SelfTestWindow *s = SelfTestWindow::instance();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
-        QCOMPARE(s->versionLabel->text(), Version::longText());
-        QCOMPARE(spoken(s->versionLabel), Version::longText());
-        QCOMPARE(s->checkButton->text(), QStringLiteral("Check for Updates"));
-        QVERIFY(s->checkButton->isDefault());
+        QCOMPARE(TestUtil::controls(s).versionLabel->text(), Version::longText());
+        QCOMPARE(spoken(TestUtil::controls(s).versionLabel), Version::longText());
+        QCOMPARE(TestUtil::controls(s).checkButton->text(), QStringLiteral("Check for Updates"));
+        QVERIFY(TestUtil::controls(s).checkButton->isDefault());
         // Return presses "Check for Updates".
         QTest::keyClick(s, Qt::Key_Return);
 
@@ -276,14 +276,16 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Update"));
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
-        QCOMPARE(spoken(w->statusLabel), QStringLiteral("Checking for updates..."));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w->statusLabel)->text(QAccessible::Description),
-            QStringLiteral("Status"));
-        QCOMPARE(w->progressBar->minimum(), 0);
-        QCOMPARE(w->progressBar->maximum(), 0);
-        QVERIFY(w->cancelButton->isDefault());
+        QCOMPARE(TestUtil::controls(w).statusLabel->text(),
+                 QStringLiteral("Checking for updates..."));
+        QCOMPARE(spoken(TestUtil::controls(w).statusLabel),
+                 QStringLiteral("Checking for updates..."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).statusLabel)
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Status"));
+        QCOMPARE(TestUtil::controls(w).progressBar->minimum(), 0);
+        QCOMPARE(TestUtil::controls(w).progressBar->maximum(), 0);
+        QVERIFY(TestUtil::controls(w).cancelButton->isDefault());
         // The self test window is gone once the update window shows.
         QVERIFY(!SelfTestWindow::existing());
 
@@ -369,9 +371,10 @@ private slots:
         if (windowStays) {
             QCOMPARE(UpdateWindow::existing(), w.data());
             QVERIFY(w->isVisible());
-            QVERIFY(!w->progressBar->isVisible());
-            QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
-            w->cancelButton->click();
+            QVERIFY(!TestUtil::controls(w).progressBar->isVisible());
+            QCOMPARE(TestUtil::controls(w).statusLabel->text(),
+                     QStringLiteral("Checking for updates..."));
+            TestUtil::controls(w).cancelButton->click();
         }
         QVERIFY(!UpdateWindow::existing());
         QCOMPARE(boxes.seen.size(), 1);
@@ -702,10 +705,10 @@ private slots:
         QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
-        QPointer<QNetworkReply> reply = w->network->findChild<QNetworkReply *>();
+        QPointer<QNetworkReply> reply = TestUtil::controls(w).network->findChild<QNetworkReply *>();
         QVERIFY(reply && reply->isRunning());
         if (how == QLatin1String("button"))
-            w->cancelButton->click();
+            TestUtil::controls(w).cancelButton->click();
         else if (how == QLatin1String("escape"))
             QTest::keyClick(w, Qt::Key_Escape);
         else if (how == QLatin1String("return"))
@@ -738,9 +741,10 @@ private slots:
         server->response = FeedServer::http(200, feed(runningVersion()));
         UpdateWindow *second = startCheck();
         QVERIFY(second);
-        QCOMPARE(second->progressBar->maximum(), 0);
-        QVERIFY(second->progressBar->isVisible());
-        QCOMPARE(second->statusLabel->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(TestUtil::controls(second).progressBar->maximum(), 0);
+        QVERIFY(TestUtil::controls(second).progressBar->isVisible());
+        QCOMPARE(TestUtil::controls(second).statusLabel->text(),
+                 QStringLiteral("Checking for updates..."));
         QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(server->requests.size(), 2);
         QCOMPARE(boxes.seen.size(), 1);

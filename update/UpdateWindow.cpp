@@ -57,30 +57,30 @@ UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 120);
 
-    statusLabel = new QLabel(tr("Checking for updates..."), this);
-    statusLabel->setObjectName(QStringLiteral("StaticText1"));
-    statusLabel->setGeometry(20, 19, 266, 20);
-    statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel = new QLabel(tr("Checking for updates..."), this);
+    m_statusLabel->setObjectName(QStringLiteral("StaticText1"));
+    m_statusLabel->setGeometry(20, 19, 266, 20);
+    m_statusLabel->setTextFormat(Qt::PlainText);
     // Read as it shows ("Checking for updates...", then the outcome).
-    statusLabel->setAccessibleDescription(tr("Status"));
+    m_statusLabel->setAccessibleDescription(tr("Status"));
 
-    progressBar = new QProgressBar(this);
-    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar->setGeometry(20, 46, 260, 12);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
-    progressBar->setAccessibleName(tr("Progress"));
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setGeometry(20, 46, 260, 12);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(tr("Progress"));
 
-    cancelButton = new QPushButton(tr("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("PushButton1"));
-    cancelButton->setGeometry(208, 80, 72, 20);
-    cancelButton->setAccessibleName(tr("Cancel"));
-    cancelButton->setDefault(true);
-    connect(cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("PushButton1"));
+    m_cancelButton->setGeometry(208, 80, 72, 20);
+    m_cancelButton->setAccessibleName(tr("Cancel"));
+    m_cancelButton->setDefault(true);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 
-    network = new QNetworkAccessManager(this);
-    network->setObjectName(QStringLiteral("hp"));
+    m_network = new QNetworkAccessManager(this);
+    m_network->setObjectName(QStringLiteral("hp"));
 
     DefaultButtonFilter::install(this);
     EscapeClosesFilter::install(this);
@@ -91,7 +91,7 @@ UpdateWindow::~UpdateWindow() {
 }
 
 void UpdateWindow::onOpen() {
-    progressBar->setRange(0, 0);
+    m_progressBar->setRange(0, 0);
 
     const FeedTimeouts timeouts = feedTimeouts();
     QNetworkRequest request(feedUrl());
@@ -104,7 +104,7 @@ void UpdateWindow::onOpen() {
     // read buffer, Qt 6.4's own unpacking of such a body stalls until the
     // transfer timeout.)
     request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply *reply = network->get(request);
+    QNetworkReply *reply = m_network->get(request);
     // Without a read buffer size, Qt takes in the whole body however little
     // of it is read; with one, it stops fetching until the buffer is read.
     reply->setReadBufferSize(FeedReadBuffer);
@@ -188,12 +188,12 @@ void UpdateWindow::onFeedReceived(const QString &page) {
         close();
         return;
     }
-    progressBar->hide();
+    m_progressBar->hide();
     QPointer<UpdateWindow> self(this);
     switch (d.outcome) {
     case UpdateFeed::Decision::Current:
-        statusLabel->setText(tr("This version is current."));
-        statusLabel->repaint();
+        m_statusLabel->setText(tr("This version is current."));
+        m_statusLabel->repaint();
         MsgBox::show(tr("You are using the current version. No update is available."), this);
         break;
     case UpdateFeed::Decision::Unreadable:

@@ -58,11 +58,6 @@ public:
     void askUpgrade(const QString &version, const QString &description,
                     const QString &downloadAddress, bool free);
 
-    QLabel *statusLabel = nullptr;
-    QProgressBar *progressBar = nullptr;
-    QPushButton *cancelButton = nullptr;
-    QNetworkAccessManager *network = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -76,4 +71,8 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     QByteArray m_page;
+    QLabel *m_statusLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QNetworkAccessManager *m_network = nullptr;
 };
