@@ -24,8 +24,7 @@ const std::string &rawText() {
 
 // The stored rows are separated by CR alone; none is empty.
 const PackedLines &packed() {
-    static const PackedLines rows =
-        PackedLines::split(rawText(), false, PackedLines::Ends::LFOrCR);
+    static const PackedLines rows = PackedLines::split(rawText(), false, PackedLines::Ends::LFOrCR);
     return rows;
 }
 
@@ -39,9 +38,11 @@ QStringList searchPaths(const QString &language) {
     QStringList paths;
     if (QCoreApplication::instance()) {
         const QString here = QCoreApplication::applicationDirPath();
-        paths << here + QStringLiteral("/../share/") + name << here + QStringLiteral("/share/") + name;
+        paths << here + QStringLiteral("/../share/") + name
+              << here + QStringLiteral("/share/") + name;
     }
-    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString &folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         paths << folder + u'/' + name;
     return paths;
 }

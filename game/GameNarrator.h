@@ -8,10 +8,10 @@ class Game;
 // What a player who cannot see the window hears of a game: one short
 // announcement for each thing that happens, carrying what a sighted player
 // reads off the window at that moment, and a status line (the turn, the
-// seconds left and the total) kept current for the player to ask for. A screen reader drops the first of two announcements made at once,
-// and a key press cancels what is still queued: so each event gives exactly
-// one announcement, and the ten-second warning waits for the next verdict
-// while the player is typing.
+// seconds left and the total) kept current for the player to ask for. A screen reader drops the
+// first of two announcements made at once, and a key press cancels what is still queued: so each
+// event gives exactly one announcement, and the ten-second warning waits for the next verdict while
+// the player is typing.
 class GameNarrator : public QObject {
     Q_OBJECT
 public:
