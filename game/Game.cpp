@@ -94,11 +94,11 @@ Game::Verdict Game::checkEntry(const QString &entry, const QString &potText, con
 QString Game::bannerText(Verdict verdict) {
     switch (verdict) {
     case Verdict::WrongLength:
-        return QStringLiteral("Nope!");
+        return tr("Nope!");
     case Verdict::MissingLetters:
-        return QStringLiteral("Missing Letters!");
+        return tr("Missing Letters!");
     case Verdict::NotMyWord:
-        return QStringLiteral("Not my word!");
+        return tr("Not my word!");
     case Verdict::Correct:
     case Verdict::NoTurn:
         break;
@@ -235,7 +235,7 @@ void Game::tick() {
 
     m_clock->stop();
     setPhase(Phase::TurnEnding);
-    emit message(QStringLiteral("Time's Up!"));
+    emit message(tr("Time's Up!"));
     emit timeUp(m_word);
     if (m_preferences && m_preferences->soundOn()) {
         m_waiting = Waiting::TimeUpSound;
@@ -275,5 +275,5 @@ void Game::afterTimeUpSound() {
 void Game::finishGame() {
     setPhase(Phase::GameOver);
     emit gameOver(m_totalPoints, m_enteredTopTen);
-    emit message(QStringLiteral("Game Over!"));
+    emit message(tr("Game Over!"));
 }

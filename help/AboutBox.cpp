@@ -12,7 +12,7 @@
 
 AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     // A screen reader names a window by its title unless it has a name of
     // its own, and reads the title's dots out ("About dot dot dot").
     setAccessibleName(tr("About Tumblewick"));
@@ -61,22 +61,23 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
 
     m_titleLabel =
         label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45, Qt::AlignCenter, title);
-    m_versionCaption = label("StaticText3", QStringLiteral("Version:"), 72, 60, 50, 20,
+    m_versionCaption = label("StaticText3", tr("Version:"), 72, 60, 50, 20,
                              Qt::AlignLeft | Qt::AlignVCenter, version);
     m_versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
                            Qt::AlignRight | Qt::AlignVCenter, version);
     // The version is read as it shows (the text is set on open); the
     // caption describes it.
     m_versionLabel->setAccessibleName(QString());
-    m_versionLabel->setAccessibleDescription(QStringLiteral("Version"));
-    m_creditsLabel = label(
-        "StaticText2", QStringLiteral("Developed by\nLarkspire\n\nSr. Beta Tester\nTest Players"),
-        80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
-    m_creditsLabel->setAccessibleDescription(QStringLiteral("Credits"));
+    m_versionLabel->setAccessibleDescription(tr("Version"));
+    m_creditsLabel = label("StaticText2",
+                           tr("Developed by") + QStringLiteral("\nLarkspire\n\n") +
+                               tr("Sr. Beta Tester") + QStringLiteral("\nTest Players"),
+                           80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
+    m_creditsLabel->setAccessibleDescription(tr("Credits"));
 
-    m_emailButton = button("PushButton1", QStringLiteral("Email Author"), 180);
-    m_webSiteButton = button("PushButton2", QStringLiteral("Visit Web Site"), 217);
-    m_storeButton = button("Kagi", QStringLiteral("Support Larkspire"), 254);
+    m_emailButton = button("PushButton1", tr("Email Author"), 180);
+    m_webSiteButton = button("PushButton2", tr("Visit Web Site"), 217);
+    m_storeButton = button("Kagi", tr("Support Larkspire"), 254);
     m_storeButton->setDefault(true);
     connect(m_emailButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
     connect(m_webSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);

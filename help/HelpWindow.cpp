@@ -1,11 +1,13 @@
 #include "help/HelpWindow.h"
 
+#include "common/core/language.h"
 #include "common/core/textfile.h"
 #include "common/widgets/appinterface.h"
 #include "common/widgets/escapecloses.h"
 #include "help/HelpPrinter.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,14 +28,19 @@ static bool runPrintDialog(QPrinter &printer) {
 }
 
 QString HelpWindow::builtInText() {
+    // The help of the language in use; English when there is none in it.
+    const QString language = Language::current();
+    QString path = QStringLiteral(":/help_%1.txt").arg(language);
+    if (language == QLatin1String("en") || !QFile::exists(path))
+        path = QStringLiteral(":/help.txt");
     QStringList lines;
-    TextFile::readLines(QStringLiteral(":/help.txt"), lines);
+    TextFile::readLines(path, lines);
     return lines.join(u'\n');
 }
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Tumblewick Help"));
+    setWindowTitle(tr("Tumblewick Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -52,7 +59,7 @@ HelpWindow::HelpWindow() {
 
     m_helpText = new QPlainTextEdit(central);
     m_helpText->setObjectName(QStringLiteral("TextArea1"));
-    m_helpText->setAccessibleName(QStringLiteral("Help text"));
+    m_helpText->setAccessibleName(tr("Help text"));
     m_helpText->setGeometry(20, 20, 360, 356);
     m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

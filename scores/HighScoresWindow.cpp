@@ -13,12 +13,12 @@ HighScoresWindow::HighScoresWindow(ScoreBoard &board)
                            Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("GameScores"));
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setFixedSize(219, 256);
 
     m_scoreTable = new QTableView(this);
     m_scoreTable->setObjectName(QStringLiteral("HighScores"));
-    m_scoreTable->setAccessibleName(QStringLiteral("High Scores"));
+    m_scoreTable->setAccessibleName(tr("High Scores"));
     m_scoreTable->setGeometry(20, 20, 179, 177);
     m_scoreTable->setModel(&m_board.model());
     m_scoreTable->setShowGrid(true);
@@ -52,7 +52,7 @@ HighScoresWindow::HighScoresWindow(ScoreBoard &board)
     heading->resizeSection(0, qRound(inner * 0.65));
     heading->resizeSection(1, inner - heading->sectionSize(0));
 
-    m_clearScoresButton = new QPushButton(QStringLiteral("Clear Scores"), this);
+    m_clearScoresButton = new QPushButton(tr("Clear Scores"), this);
     m_clearScoresButton->setObjectName(QStringLiteral("ClearScores"));
     m_clearScoresButton->setGeometry(59, 216, 100, 20);
     m_clearScoresButton->setAutoDefault(false);
@@ -88,8 +88,7 @@ const ScoreTable &HighScoresWindow::table() const {
 }
 
 void HighScoresWindow::clearScores() {
-    if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the scores!")) !=
-        MsgBox::OK)
+    if (MsgBox::confirm(tr("Last chance - I'm going to clear the scores!")) != MsgBox::OK)
         return;
     m_board.clear();
 }

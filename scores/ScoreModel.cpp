@@ -49,7 +49,7 @@ QVariant ScoreModel::headerData(int section, Qt::Orientation orientation, int ro
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return QVariant();
-    return section == 0 ? QStringLiteral("Name") : QStringLiteral("Score");
+    return section == 0 ? tr("Name") : tr("Score");
 }
 
 Qt::ItemFlags ScoreModel::flags(const QModelIndex &index) const {

@@ -10,12 +10,12 @@
 
 SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("selfTest"));
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(211, 102);
 
-    m_versionCaption = new QLabel(QStringLiteral("Version:"), this);
+    m_versionCaption = new QLabel(tr("Version:"), this);
     m_versionCaption->setObjectName(QStringLiteral("StaticText1"));
     m_versionCaption->setGeometry(37, 21, 67, 20);
     QFont bold = m_versionCaption->font();
@@ -26,14 +26,14 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     m_versionLabel->setObjectName(QStringLiteral("StaticText2"));
     m_versionLabel->setGeometry(108, 21, 65, 20);
     m_versionLabel->setTextFormat(Qt::PlainText);
-    m_versionLabel->setAccessibleDescription(QStringLiteral("Version"));
+    m_versionLabel->setAccessibleDescription(tr("Version"));
     m_versionCaption->setBuddy(m_versionLabel);
 
-    m_checkButton = new QPushButton(QStringLiteral("Check for Updates"), this);
+    m_checkButton = new QPushButton(tr("Check for Updates"), this);
     m_checkButton->setObjectName(QStringLiteral("PushButton1"));
     m_checkButton->setGeometry(27, 61, 157, 21);
     m_checkButton->setFont(bold);
-    m_checkButton->setAccessibleName(QStringLiteral("Check for Updates"));
+    m_checkButton->setAccessibleName(tr("Check for Updates"));
     m_checkButton->setAutoDefault(false);
     m_checkButton->setDefault(true);
     connect(m_checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkForUpdates);
