@@ -1,7 +1,6 @@
 #include "common/widgets/sharedwindow.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -23,51 +22,28 @@ QMargins frameMargins(const QWidget *w) {
     return {};
 }
 
-// Moves a window whose frame is not inside its screen's available area
-// into it.
-void fitOnScreen(QWidget *w) {
-    const QRect frame = w->frameGeometry();
-    const QRect available = availableAreaAt(frame.center());
-    if (available.isEmpty() || available.contains(frame))
+// Where a window goes when it is shown: where it was (or where the program
+// put it), kept on the screen; a window the program never placed goes over
+// the main window. The main window itself is placed by the window manager
+// the first time.
+void placeBeforeShowing(QWidget *w) {
+    QWidget *main = mainWindow();
+    const bool placed = w->testAttribute(Qt::WA_Moved);
+    if ((w == main && !placed) || availableAreaAt(w->geometry().center()).isEmpty())
         return;
-    const QRect fitted = fitFrame(frame, available);
-    if (fitted.topLeft() != frame.topLeft())
-        w->move(fitted.topLeft()); // move() places the frame
+    QRect content = w->geometry();
+    if (!placed) {
+        const QRect over = main && main != w && main->isVisible()
+                               ? main->frameGeometry()
+                               : availableAreaAt(main ? main->geometry().center() : QPoint());
+        // The frame's centre on the other's: the content sits below the
+        // title bar.
+        const QMargins frame = frameMargins(w);
+        content.moveCenter(over.center() + QPoint((frame.left() - frame.right()) / 2,
+                                                  (frame.top() - frame.bottom()) / 2));
+    }
+    placeContent(w, content.topLeft());
 }
-
-// Keeps a window that is being shown on its screen, once: when its native
-// window is first exposed, the window manager has framed and placed it.
-class FitWhenExposed : public QObject {
-public:
-    static void watch(QWidget *w) {
-        QWindow *handle = w->windowHandle();
-        if (!handle || availableAreaAt(w->geometry().center()).isEmpty())
-            return;
-        if (handle->isExposed()) {
-            fitOnScreen(w);
-            return;
-        }
-        // One watcher per window: a window shown twice before it is
-        // exposed is fitted once.
-        if (w->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly))
-            return;
-        handle->installEventFilter(new FitWhenExposed(w));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            fitOnScreen(static_cast<QWidget *>(parent()));
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    explicit FitWhenExposed(QWidget *w) : QObject(w) { setObjectName(name()); }
-    static QString name() { return QStringLiteral("tumblewickFitWhenExposed"); }
-};
 
 } // namespace
 
@@ -112,10 +88,9 @@ void registerWindow(QWidget *w) {
 }
 
 void showWindow(QWidget *w) {
-    const bool wasHidden = !w->isVisible();
+    if (!w->isVisible())
+        placeBeforeShowing(w);
     w->show();
-    if (wasHidden)
-        FitWhenExposed::watch(w);
     w->raise();
     // activateWindow() skips a window that Qt counts as active already, and
     // Qt counts a window as active while its transient parent is: ask for

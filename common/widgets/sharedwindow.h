@@ -11,10 +11,11 @@ namespace SharedWindows {
 QList<QWidget *> all();
 void registerWindow(QWidget *w);
 
-// Makes a window visible and brings it to the front. A window that was
-// hidden is kept inside its screen's available area once the window
-// manager has framed it (see fitFrame): wherever the window manager or the
-// program put it, its frame, title bar included, ends up on the screen.
+// Makes a window visible and brings it to the front. A hidden window goes
+// where it was, or where the program placed it; the first time, a window
+// the program does not place goes over the main window (the main window
+// itself where the window manager puts it). Either way its frame, title bar
+// included, is kept on the screen (see placeContent).
 void showWindow(QWidget *w);
 
 // Puts a window's content area (not its frame) at `topLeft` on the screen,
