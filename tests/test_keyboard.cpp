@@ -459,6 +459,8 @@ private slots:
                                                     << "R1500 P1501 R1540 P1542 R2000 P2300" << 1;
         QTest::newRow("released before the hold") << ret << "P1000 R1100"
                                                   << "P2300" << 1;
+        QTest::newRow("a new press Qt marks as a repetition") << ret << "P1000 R1100"
+                                                              << "Pr2300 R2400 Pr2500" << 2;
         QTest::newRow("up at the hold") << ret << ""
                                         << "P2300 R2400 P2500" << 2;
         QTest::newRow("no time stamps (not paired)") << ret << "P0 R0"
@@ -498,10 +500,12 @@ private slots:
     // default next, even those that look like fresh presses.
     void heldReturnPressesOneDefaultButton() {
         QWidget window;
+        // Return typed in a field goes on to the window, past the field.
+        auto *field = new QLineEdit(&window);
         auto *first = new QPushButton(QStringLiteral("first"), &window);
         auto *second = new QPushButton(QStringLiteral("second"), &window);
-        first->setGeometry(0, 0, 80, 20);
-        second->setGeometry(0, 30, 80, 20);
+        first->setGeometry(0, 30, 80, 20);
+        second->setGeometry(0, 60, 80, 20);
         first->setDefault(true);
         int secondPressed = 0;
         connect(first, &QPushButton::clicked, second, [&] {
@@ -511,16 +515,17 @@ private slots:
         connect(second, &QPushButton::clicked, second, [&] { ++secondPressed; });
         DefaultButtonFilter::install(&window);
         QVERIFY(activate(&window));
-        sendKey(&window, QEvent::KeyRelease, Qt::Key_Return, 1); // up, as far as known
-        sendKey(&window, QEvent::KeyPress, Qt::Key_Return, 5000);
+        field->setFocus();
+        sendKey(field, QEvent::KeyRelease, Qt::Key_Return, 1); // up, as far as known
+        sendKey(field, QEvent::KeyPress, Qt::Key_Return, 5000);
         QVERIFY(second->isDefault());
         for (quint64 t = 5500; t < 6000; t += 40) {
-            sendKey(&window, QEvent::KeyRelease, Qt::Key_Return, t);
-            sendKey(&window, QEvent::KeyPress, Qt::Key_Return, t);
+            sendKey(field, QEvent::KeyRelease, Qt::Key_Return, t);
+            sendKey(field, QEvent::KeyPress, Qt::Key_Return, t);
         }
         QCOMPARE(secondPressed, 0);
-        sendKey(&window, QEvent::KeyRelease, Qt::Key_Return, 6100);
-        sendKey(&window, QEvent::KeyPress, Qt::Key_Return, 6300);
+        sendKey(field, QEvent::KeyRelease, Qt::Key_Return, 6100);
+        sendKey(field, QEvent::KeyPress, Qt::Key_Return, 6300);
         QCOMPARE(secondPressed, 1);
     }
 

@@ -253,6 +253,31 @@ private slots:
         QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Al"));
     }
 
+    // Return held down while the game window is minimised, and let go while
+    // no window of the program has the keyboard: the program never sees the
+    // release. The turn ends meanwhile; back in the window, the next Return
+    // starts the next turn all the same.
+    void returnLetGoWhileTheProgramHadNoKeyboard() {
+        TestUtil::SoundLog quiet;
+        open("False\n30\n");
+        GameControls c = TestUtil::controls(w);
+        clickOn(c.startGameButton);
+        QTRY_VERIFY(!c.letterPot->text().isEmpty());
+        QVERIFY(xdotool({"keydown", "Return"}));
+        QTest::qWait(800); // the key repeats
+        QVERIFY(xdotool({"windowminimize", "--sync", num(w->winId())}));
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::focusWindow(), 3000);
+        QVERIFY(xdotool({"keyup", "Return"}));
+        QTest::qWait(300);
+        runOutTurn();
+        QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        QVERIFY(xdotool({"windowactivate", "--sync", num(w->winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::focusWidget(), c.startTurnButton);
+        key(QStringLiteral("Return"));
+        QTRY_COMPARE(w->game().turn(), 2);
+    }
+
     // Start Turn acts only between two turns of a game: after Start Game or
     // End Game between turns it is disabled, and a click on it does
     // nothing; the turn lengths cannot be changed while a turn runs.

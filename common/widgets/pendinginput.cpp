@@ -2,22 +2,41 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 #include <array>
+#include <optional>
 
 namespace {
 
 // What the program knows of one of the keys that press buttons.
 struct KeyState {
-    bool down = false;        // the last thing seen of it was a press
-    bool releaseOpen = false; // a plain release was the last thing seen: the
-                              // press that may pair with it has not come yet
+    bool down = false;        // held down, as far as the program has seen
+    bool releaseOpen = false; // a release was the last thing seen: the press
+                              // that may pair with it has not come yet
     quint64 releasedAt = 0;   // that release's time stamp (0: unknown)
     bool heldBack = false;
-    quint64 pressedAt = 0;     // the last press: its time stamp, and whether it
-    bool pressRepeats = false; // repeated the one before
 };
+
+// One key event as it travels from the focus widget up to its window: the
+// application's filter sees it once for each widget on the way.
+struct KeyEventId {
+    const QEvent *event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 at = 0;
+    bool flagged = false;
+    bool operator==(const KeyEventId &o) const {
+        return event == o.event && type == o.type && key == o.key && at == o.at &&
+               flagged == o.flagged;
+    }
+};
+
+KeyEventId idOf(const QKeyEvent *e) {
+    return {e, e->type(), e->key(), e->timestamp(), e->isAutoRepeat()};
+}
 
 // One filter on the application for all the input this file holds back:
 // it follows the keys first, so it sees the presses and releases it drops.
@@ -61,16 +80,30 @@ public:
         }
     }
 
+    // The verdict on the press being delivered, when it is one this filter
+    // followed.
+    std::optional<bool> repeats(const QKeyEvent *press) const {
+        if (m_last.type == QEvent::KeyPress && m_last == idOf(press))
+            return m_lastRepeats;
+        return std::nullopt;
+    }
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto *key = static_cast<QKeyEvent *>(event);
-            bool drop = false;
-            if (KeyState *s = stateOf(key->key()))
-                drop = follow(*s, key);
-            return drop || blocks > 0;
+            if (KeyState *s = stateOf(key->key())) {
+                const KeyEventId id = idOf(key);
+                if (!(id == m_last)) {
+                    m_last = id;
+                    m_lastDrop = follow(*s, key, m_lastRepeats);
+                }
+                if (m_lastDrop)
+                    return true;
+            }
+            return blocks > 0;
         }
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
@@ -79,25 +112,34 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
             return blocks > 0;
-        case QEvent::ApplicationDeactivate:
-            forgetKeys();
-            return false;
         default:
             return false;
         }
     }
 
 private:
-    using QObject::QObject;
+    explicit InputGate(QCoreApplication *app) : QObject(app) {
+        // No window of the program has the keyboard any more.
+        if (auto *gui = qobject_cast<QGuiApplication *>(app))
+            connect(gui, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+                if (!focus)
+                    forgetKeys();
+            });
+    }
 
-    // Notes a press or release; returns whether it is to be dropped.
-    static bool follow(KeyState &s, const QKeyEvent *key) {
+    // Notes a press or release; returns whether it is to be dropped, and
+    // for a press whether it repeats.
+    static bool follow(KeyState &s, const QKeyEvent *key, bool &repeats) {
         const quint64 at = key->timestamp();
         if (key->type() == QEvent::KeyPress) {
             const quint64 gap = at > s.releasedAt ? at - s.releasedAt : s.releasedAt - at;
             const bool paired =
                 s.releaseOpen && at != 0 && s.releasedAt != 0 && gap <= HeldKeys::PairedWithinMs;
-            const bool repeats = key->isAutoRepeat() || paired;
+            // Qt's mark alone does not make a repetition of a key the
+            // program saw go up: once the keyboard went to another program
+            // while a key repeated, Qt marks the next press of that key as
+            // a repetition too.
+            repeats = paired || (key->isAutoRepeat() && s.down);
             bool drop = false;
             if (s.heldBack) {
                 // A press that repeats nothing after a release: the key was
@@ -109,16 +151,13 @@ private:
             }
             s.down = true;
             s.releaseOpen = false;
-            s.pressedAt = at;
-            s.pressRepeats = repeats;
             return drop;
         }
-        // A release Qt marks as a repetition is followed by its press.
-        if (!key->isAutoRepeat()) {
-            s.down = false;
-            s.releaseOpen = true;
-            s.releasedAt = at;
-        }
+        // A release Qt marks as a repetition is followed by its press: the
+        // key stays down.
+        s.down = key->isAutoRepeat();
+        s.releaseOpen = true;
+        s.releasedAt = at;
         return s.heldBack;
     }
 
@@ -131,9 +170,13 @@ private:
             s.releaseOpen = s.heldBack;
             s.releasedAt = 0;
         }
+        m_last = {};
     }
 
     std::array<KeyState, 3> m_keys;
+    KeyEventId m_last;
+    bool m_lastDrop = false;
+    bool m_lastRepeats = false;
 };
 
 } // namespace
@@ -166,11 +209,9 @@ void follow() {
 }
 
 bool isRepeat(const QKeyEvent *press) {
-    if (press->isAutoRepeat())
-        return true;
-    InputGate *gate = InputGate::instance();
-    const KeyState *s = gate ? gate->stateOf(press->key()) : nullptr;
-    return s && s->down && s->pressRepeats && s->pressedAt == press->timestamp();
+    const InputGate *gate = InputGate::instance();
+    const std::optional<bool> verdict = gate ? gate->repeats(press) : std::nullopt;
+    return verdict ? *verdict : press->isAutoRepeat();
 }
 
 void holdBack() {

@@ -37,7 +37,8 @@ public:
 // within PairedWithinMs) continues the press before that release; a release
 // that is not followed by such a press is a real one. The decision is made
 // when the next press arrives, so it never depends on how fast events are
-// handled.
+// handled. While no window of the program has the keyboard, the keys are
+// not seen: what the program knew of them is forgotten.
 namespace HeldKeys {
 
 // A release and a press of one key this close in time (the X server's
@@ -49,9 +50,11 @@ constexpr quint64 PairedWithinMs = 2;
 // buttons and InputBlock call it). Keys pressed before are not known.
 void follow();
 
-// Whether this key press repeats a key that is held down: marked so by Qt,
-// or paired with the key's release just before it. Valid while the press
-// is delivered.
+// Whether this key press repeats a key that is held down: paired with the
+// key's release just before it, or marked so by Qt while the key is down
+// as far as the program has seen (Qt also marks a new press after the
+// keyboard was away in another program). Valid while the press is
+// delivered; Qt's mark alone for a key that is not followed.
 bool isRepeat(const QKeyEvent *press);
 
 // From now on, each of Return, Enter and Space that is held down (or whose
