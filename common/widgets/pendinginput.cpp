@@ -214,11 +214,6 @@ bool isRepeat(const QKeyEvent *press) {
     return verdict ? *verdict : press->isAutoRepeat();
 }
 
-void holdBack() {
-    if (InputGate *gate = InputGate::instance())
-        gate->holdBack();
-}
-
 bool isHeldBack(int key) {
     InputGate *gate = InputGate::instance();
     const KeyState *s = gate ? gate->stateOf(key) : nullptr;

@@ -13,10 +13,11 @@ void discardPendingInput();
 // player makes, in every window; everything else (timers, sounds, repaints)
 // goes on. The end of a turn holds input back so, as its sound plays.
 //
-// When it ends, a key that acts on buttons (Return, Enter, Space) and is
-// still held down acts again only once it has been released (see
-// HeldKeys::holdBack): a key pressed for what came before never acts on
-// what follows.
+// When it ends, each key that acts on buttons (Return, Enter, Space) and is
+// still held down (or whose last release may yet turn out to be a
+// repetition, see HeldKeys) is held back: its presses and releases are
+// dropped until the program has seen it released. A key pressed for what
+// came before never acts on what follows; a key that is up is not affected.
 class InputBlock {
 public:
     InputBlock();
@@ -57,14 +58,8 @@ void follow();
 // delivered; Qt's mark alone for a key that is not followed.
 bool isRepeat(const QKeyEvent *press);
 
-// From now on, each of Return, Enter and Space that is held down (or whose
-// last release may still turn out to be a repetition) is held back: its
-// presses and releases are dropped until the program has seen it released.
-// A key that is up is not affected.
-void holdBack();
-
 // Whether `key` (Qt::Key_Return, Qt::Key_Enter or Qt::Key_Space) is held
-// back now.
+// back now, by the end of an InputBlock.
 bool isHeldBack(int key);
 
 } // namespace HeldKeys
