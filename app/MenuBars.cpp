@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,6 +90,13 @@ private:
 
     void retarget() {
         QWidget *focus = m_window ? m_window->focusWidget() : nullptr;
+        // Worked by the keyboard (Alt+E, F10), the bar takes the focus until
+        // its menu closes, and hands it back then: the items go on acting on
+        // the field that had it.
+        if (qobject_cast<QMenuBar *>(focus) || qobject_cast<QMenu *>(focus)) {
+            refresh();
+            return;
+        }
         if (!qobject_cast<QLineEdit *>(focus) && !qobject_cast<QPlainTextEdit *>(focus) &&
             !qobject_cast<QTextEdit *>(focus))
             focus = nullptr;
@@ -96,10 +104,13 @@ private:
             for (const QMetaObject::Connection &c : std::as_const(m_links))
                 disconnect(c);
             m_links.clear();
+            if (m_target)
+                m_target->removeEventFilter(this);
             m_target = focus;
             if (auto *le = qobject_cast<QLineEdit *>(focus)) {
                 m_links << connect(le, &QLineEdit::textChanged, this, &EditActions::refresh)
                         << connect(le, &QLineEdit::selectionChanged, this, &EditActions::refresh);
+                le->installEventFilter(this);
             } else if (auto *pe = qobject_cast<QPlainTextEdit *>(focus)) {
                 linkTextArea(pe);
             } else if (auto *te = qobject_cast<QTextEdit *>(focus)) {
@@ -107,6 +118,21 @@ private:
             }
         }
         refresh();
+    }
+
+    // A line edit drops its selection when the focus leaves it for the menu
+    // bar (Alt+E, F10), so Copy and Cut would have nothing left to act on;
+    // a text area keeps it. The line edit is told the focus went to a menu
+    // instead, which keeps the selection, as while a menu opened by the
+    // mouse is up.
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut && watched == m_target &&
+            static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason) {
+            QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(watched, &toMenu);
+            return true;
+        }
+        return false;
     }
 
     template <class TextArea> void linkTextArea(TextArea *t) {

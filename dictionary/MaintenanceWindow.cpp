@@ -4,6 +4,7 @@
 #include "common/core/textfile.h"
 #include "common/core/wordbound.h"
 #include "common/widgets/defaultbutton.h"
+#include "common/widgets/escapecloses.h"
 #include "common/widgets/filemessages.h"
 #include "common/widgets/msgbox.h"
 #include "dictionary/DictionaryFile.h"
@@ -35,6 +36,29 @@ void MaintenanceWindow::setOpenFileChooser(FileChooser chooser) {
 }
 void MaintenanceWindow::setSaveFileChooser(FileChooser chooser) {
     saveChooser() = std::move(chooser);
+}
+
+// The folder of the file chosen last in either dialog, in this run.
+static QString &lastDialogFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString MaintenanceWindow::dialogFolder() {
+    const QString &last = lastDialogFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return dialogStartFolder();
+}
+
+static void rememberDialogFolder(const QString &chosenFile) {
+    lastDialogFolder() = QFileInfo(chosenFile).absolutePath();
+}
+
+// Every file can be chosen; the text files are offered as a second choice.
+static QString dialogFilters() {
+    return MaintenanceWindow::tr("All files (*)") + QStringLiteral(";;") +
+           MaintenanceWindow::tr("Text files (*.txt)");
 }
 
 QString MaintenanceWindow::dialogStartFolder() {
@@ -152,6 +176,9 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     // Return presses the current default button (the list and the entry
     // field leave Return to the window).
     DefaultButtonFilter::install(this);
+    // Escape closes the window like its close box, which saves the
+    // dictionary.
+    EscapeClosesFilter::install(this);
 }
 
 void MaintenanceWindow::onOpen() {
@@ -246,11 +273,13 @@ void MaintenanceWindow::loadFile() {
 
 void MaintenanceWindow::replaceWordsFromChosenFile() {
     const QString title = QStringLiteral("Select a Text file");
+    const QString folder = dialogFolder();
     const QString path = openChooser()
-                             ? openChooser()(this, title, dialogStartFolder())
-                             : QFileDialog::getOpenFileName(this, title, dialogStartFolder());
+                             ? openChooser()(this, title, folder)
+                             : QFileDialog::getOpenFileName(this, title, folder, dialogFilters());
     if (path.isEmpty())
         return;
+    rememberDialogFolder(path);
     // The file is read before anything is removed: a file that cannot be
     // read leaves the dictionary as it was.
     PackedLines rows;
@@ -263,11 +292,13 @@ void MaintenanceWindow::replaceWordsFromChosenFile() {
 }
 
 void MaintenanceWindow::saveFile() {
-    const QString path = saveChooser()
-                             ? saveChooser()(this, QString(), dialogStartFolder())
-                             : QFileDialog::getSaveFileName(this, QString(), dialogStartFolder());
+    const QString folder = dialogFolder();
+    const QString path =
+        saveChooser() ? saveChooser()(this, QString(), folder)
+                      : QFileDialog::getSaveFileName(this, QString(), folder, dialogFilters());
     if (path.isEmpty())
         return;
+    rememberDialogFolder(path);
     QString error;
     if (!TextFile::writeLines(path, words().packed(), &error)) {
         FileMessages::tellSaveFailure(path, error);

@@ -12,7 +12,8 @@ class QTableView;
 class QPushButton;
 
 // The word list maintenance window: a view of the dictionary, which it edits.
-// Opening the window loads the dictionary file; closing it saves it.
+// Opening the window loads the dictionary file; closing it (its close box,
+// or Escape) saves it.
 class MaintenanceWindow : public QWidget {
     Q_OBJECT
 public:
@@ -51,15 +52,19 @@ public:
 
     // The file dialogs of Load File and Save File. A chooser returns the
     // chosen path, or an empty string when the user cancels. Tests set their
-    // own; an empty function restores the real dialogs.
+    // own; an empty function restores the real dialogs, which list all
+    // files and offer the text files (*.txt) as a second choice.
     using FileChooser =
         std::function<QString(QWidget *parent, const QString &title, const QString &folder)>;
     static void setOpenFileChooser(FileChooser chooser);
     static void setSaveFileChooser(FileChooser chooser);
-    // Where both dialogs start: "Documents" at the top of the startup
-    // volume, else the user's documents folder, else the home folder; always
-    // a folder that exists.
+    // Where both dialogs start at first: "Documents" at the top of the
+    // startup volume, else the user's documents folder, else the home
+    // folder; always a folder that exists.
     static QString dialogStartFolder();
+    // Where the next dialog starts: the folder of the file chosen last in
+    // either dialog in this run, while it exists; else dialogStartFolder().
+    static QString dialogFolder();
 
     // The counter's two renderings of the row count: grouped ("29,394"),
     // which also records the count as the one last counted, and plain

@@ -213,6 +213,19 @@ void GameWindow::buildControls() {
         if (on)
             m_preferences.setTurnSeconds(seconds);
     });
+    connect(m_turnLengths, &QButtonGroup::idToggled, this, &GameWindow::updateTurnLengthTabStop);
+}
+
+// Keyboard: Tab enters the turn-length choice on the checked length (on the
+// first when none is checked) and leaves it from there, as desktop programs
+// do; the arrow keys move between the three lengths and choose them.
+void GameWindow::updateTurnLengthTabStop() {
+    const QList<QAbstractButton *> buttons = m_turnLengths->buttons();
+    QAbstractButton *stop = m_turnLengths->checkedButton();
+    if (!stop && !buttons.isEmpty())
+        stop = buttons.first();
+    for (QAbstractButton *b : buttons)
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void GameWindow::connectGame() {
@@ -432,6 +445,7 @@ void GameWindow::showTurnLength(int seconds) {
     for (QAbstractButton *b : m_turnLengths->buttons())
         b->setChecked(false);
     m_turnLengths->setExclusive(true);
+    updateTurnLengthTabStop();
 }
 
 void GameWindow::enterWord() {

@@ -63,6 +63,7 @@ private:
     void showBanner(const QString &text);
     void clearTurnDisplay();
     void showTurnLength(int seconds);
+    void updateTurnLengthTabStop();
     void onPhaseChanged(Game::Phase phase);
     void onGameStarted();
     void onTurnStarted();

@@ -1,18 +1,25 @@
 #include "scores/CongratulationsWindow.h"
 
+#include "common/core/numbers.h"
 #include "common/widgets/accessibility.h"
 #include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
+#include "common/widgets/escapecloses.h"
 #include "scores/ScoreBoard.h"
 #include "scores/ScoreTable.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+// A dialog by kind, so that it belongs to the main window for the window
+// manager (which opens it over the game), yet a window of its own: not
+// modal, with a close box and a minimise button.
 CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("Congratulations"));
@@ -55,10 +62,13 @@ CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
 
     setTabOrder(m_nameField, m_enterButton);
     m_nameField->setFocus();
+    m_nameField->installEventFilter(this);
 
     connect(m_nameField, &QLineEdit::textChanged, this, &CongratulationsWindow::onNameTyped);
     connect(m_enterButton, &QPushButton::clicked, this, &CongratulationsWindow::enter);
     DefaultButtonFilter::install(this);
+    // Escape closes it like its close box: nothing is filed.
+    EscapeClosesFilter::install(this);
 }
 
 void CongratulationsWindow::onOpen() {
@@ -67,11 +77,47 @@ void CongratulationsWindow::onOpen() {
 
 void CongratulationsWindow::ask(qint32 total) {
     m_total = total;
+    // The visible text stays as it is; a screen reader finds the total here.
+    setAccessibleDescription(tr("Your score of %1 is in the top ten.").arg(Str(total)));
     // Made hidden, so that it belongs to the main window before it first
     // shows: the window manager then opens it over that window.
     if (!isVisible())
         SharedWindows::setTransientParent(this, SharedWindows::mainWindow());
+    focusName();
     SharedWindows::showWindow(this);
+}
+
+// Each time the window asks, typing goes to the name, and a new name
+// replaces the one offered (a click on Enter last time left the focus on
+// the button). The field is selected again when it gets the focus: a line
+// edit drops its selection when its window is activated while it does not
+// have the focus yet.
+void CongratulationsWindow::focusName() {
+    m_nameField->setFocus(Qt::OtherFocusReason);
+    m_nameField->selectAll();
+    m_selectNameOnFocus = !m_nameField->hasFocus();
+}
+
+bool CongratulationsWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_nameField && event->type() == QEvent::FocusIn && m_selectNameOnFocus) {
+        m_selectNameOnFocus = false;
+        m_nameField->selectAll();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CongratulationsWindow::keyPressEvent(QKeyEvent *event) {
+    // Return reaches the window when Enter is not the default button yet
+    // (nothing typed since the window opened): it files nothing then, and
+    // says so with the desktop's beep instead of doing nothing unnoticed.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!m_enterButton->isDefault())
+            QApplication::beep();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CongratulationsWindow::onNameTyped() {

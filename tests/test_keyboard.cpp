@@ -6,7 +6,9 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/widgets/defaultbutton.h"
 #include "common/widgets/fonts.h"
+#include "common/widgets/pendinginput.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "help/AboutBox.h"
@@ -17,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,6 +39,27 @@ enum class Drive {
     EndGameBetweenTurns, // End Game after a turn ran out
 };
 Q_DECLARE_METATYPE(Drive)
+
+// A key event with a time stamp, as the window system delivers it.
+static void sendKey(QWidget *to, QEvent::Type type, int key, quint64 timestamp,
+                    bool flaggedRepeat = false) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                         : key == Qt::Key_A   ? QStringLiteral("a")
+                                              : QStringLiteral("\r");
+    QKeyEvent event(type, key, Qt::NoModifier, text, flaggedRepeat);
+    event.setTimestamp(timestamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(to, &event);
+}
+
+// Counts the key presses that reach it.
+class KeyCounter : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++presses; }
+};
 
 // Makes a window visible and active, as a click on it would.
 static bool activate(QWidget *w) {
@@ -326,17 +350,183 @@ private slots:
         QVERIFY(!HighScoresWindow::existing());
     }
 
-    // Escape in the Maintenance and main windows closes nothing: the one
-    // would save the dictionary, the other end the m_program->
-    void escapeLeavesTheOtherWindowsOpen() {
+    // Escape in the main window closes nothing (closing it ends the
+    // program); in Maintenance it closes the window like its close box,
+    // which saves the dictionary.
+    void escapeClosesMaintenanceNotTheMainWindow() {
         GameWindow *w = openGame();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(GameWindow::existing() == w);
         MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(MaintenanceWindow::existing() == m);
-        QVERIFY(m->isVisible());
+        m->words().append(std::string("dog"));
+        TestUtil::controls(m).newWord->setFocus();
+        QTest::keyClick(TestUtil::controls(m).newWord, Qt::Key_Escape);
+        QVERIFY(!MaintenanceWindow::existing());
+        QCOMPARE(TestUtil::readBytes(m_config->file(QStringLiteral("tumblewickdictionary.txt"))),
+                 QByteArray("cat\ndog\n"));
+        QVERIFY(GameWindow::existing() == w);
+    }
+
+    // Tab enters the turn-length choice on the checked length, whichever it
+    // is, and Shift+Tab too; the arrows choose another, and Tab then leaves
+    // the choice from there.
+    void tabLandsOnTheCheckedTurnLength_data() {
+        QTest::addColumn<QByteArray>("prefs");
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("90") << QByteArray("False\n90\n") << QStringLiteral("RadioButton1");
+        QTest::newRow("60") << QByteArray("False\n60\n") << QStringLiteral("RadioButton2");
+        QTest::newRow("30") << QByteArray("False\n30\n") << QStringLiteral("RadioButton3");
+        QTest::newRow("none chosen") << QByteArray("False\n45\n") << QStringLiteral("RadioButton1");
+    }
+    void tabLandsOnTheCheckedTurnLength() {
+        QFETCH(QByteArray, prefs);
+        QFETCH(QString, landsOn);
+        QVERIFY(writeBytes(m_config->file(QStringLiteral("tumblewick.txt")), prefs));
+        GameWindow *w = m_program->start();
+        QVERIFY(activate(w));
+        // At launch Start Turn is disabled: Tab goes from Start Game into
+        // the choice.
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("StartGame"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(nameOf(QApplication::focusWidget()), landsOn);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!QApplication::focusWidget()->inherits("QRadioButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(nameOf(QApplication::focusWidget()), landsOn);
+
+        // Up from wherever it landed (Down from the first) chooses another
+        // length, and Tab comes back to that one. (With none chosen the
+        // arrows move between the lengths without choosing one.)
+        if (!TestUtil::controls(w).turnLengths->checkedButton())
+            return;
+        const bool first = landsOn == QStringLiteral("RadioButton1");
+        QTest::keyClick(QApplication::focusWidget(), first ? Qt::Key_Down : Qt::Key_Up);
+        const QString chosen = nameOf(QApplication::focusWidget());
+        QVERIFY(chosen != landsOn);
+        QVERIFY(TestUtil::controls(w).turnLengths->checkedButton() == QApplication::focusWidget());
+        TestUtil::controls(w).startGameButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(nameOf(QApplication::focusWidget()), chosen);
+    }
+
+    // Return held down as a turn ends reaches the program as presses that
+    // repeat, some of them looking like fresh presses (a plain release and a
+    // press with the same time stamp, as X11 sends them when Qt misses the
+    // pair). None of them starts the next turn; a press after a release
+    // does.
+    void returnHeldAcrossTheEndOfATurnStartsNothing() {
+        GameWindow *w = openGame();
+        drive(w, Drive::TurnRunning);
+        QWidget *yourWord = TestUtil::controls(w).yourWord;
+        sendKey(yourWord, QEvent::KeyRelease, Qt::Key_Return, 1); // up, as far as known
+        sendKey(yourWord, QEvent::KeyPress, Qt::Key_Return, 1000);
+        runOutTurn(w);
+        QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("StartTurn"));
+        for (quint64 t = 1500; t < 3000; t += 40) {
+            sendKey(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Return, t);
+            sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Return, t);
+        }
+        QCOMPARE(w->game().turn(), 1);
+        QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        sendKey(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Return, 3100);
+        QCOMPARE(w->game().turn(), 1);
+        sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Return, 3400);
+        QCOMPARE(w->game().turn(), 2);
+    }
+
+    // How a key held back by the end of a turn comes back. Each event is
+    // "P" (press) or "R" (release), "r" marking one Qt flags as a repetition,
+    // and its time stamp; the count is that of the presses after the hold
+    // that reach the window.
+    void heldKeyActsOnlyAfterItsRelease_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("pressesThrough");
+        const int ret = Qt::Key_Return;
+        QTest::newRow("repetitions flagged by Qt, then released")
+            << ret << "P1000"
+            << "Rr1500 Pr1500 Rr1540 Pr1540 R2000 P2300" << 1;
+        QTest::newRow("repetitions as plain pairs, then released")
+            << ret << "P1000"
+            << "R1500 P1500 R1540 P1540 R2000 P2300 R2400 P2500" << 2;
+        QTest::newRow("a pair's press still to come at the hold")
+            << ret << "P1000 R1500"
+            << "P1500 R1540 P1540 R2000 P2300" << 1;
+        QTest::newRow("a pair a millisecond apart") << ret << "P1000"
+                                                    << "R1500 P1501 R1540 P1542 R2000 P2300" << 1;
+        QTest::newRow("released before the hold") << ret << "P1000 R1100"
+                                                  << "P2300" << 1;
+        QTest::newRow("a new press Qt marks as a repetition") << ret << "P1000 R1100"
+                                                              << "Pr2300 R2400 Pr2500" << 2;
+        QTest::newRow("up at the hold") << ret << ""
+                                        << "P2300 R2400 P2500" << 2;
+        QTest::newRow("no time stamps (not paired)") << ret << "P0 R0"
+                                                     << "P0 R0 P0" << 2;
+        QTest::newRow("Space held") << int(Qt::Key_Space) << "P1000"
+                                    << "R1500 P1500 R1540 P1540 R2000 P2300" << 1;
+        QTest::newRow("Enter held") << int(Qt::Key_Enter) << "P1000"
+                                    << "Pr1500 R2000 P2300" << 1;
+        QTest::newRow("another key is never held") << int(Qt::Key_A) << "P1000"
+                                                   << "R1500 P1500 R1540 P1540" << 2;
+    }
+    void heldKeyActsOnlyAfterItsRelease() {
+        QFETCH(int, key);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, pressesThrough);
+        KeyCounter target;
+        QVERIFY(activate(&target));
+        sendKey(&target, QEvent::KeyRelease, key, 1); // up, as far as known
+        const auto send = [&](const QString &events) {
+            for (const QString &e : events.split(u' ', Qt::SkipEmptyParts)) {
+                const bool flagged = e.at(1) == u'r';
+                sendKey(&target, e.at(0) == u'P' ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                        e.mid(flagged ? 2 : 1).toULongLong(), flagged);
+            }
+        };
+        send(before);
+        { InputBlock endOfTurn; }
+        target.presses = 0;
+        send(after);
+        QCOMPARE(target.presses, pressesThrough);
+        QVERIFY(!HeldKeys::isHeldBack(key));
+    }
+
+    // Outside the end of a turn, a held Return presses one default button
+    // only: its repetitions do not press the button that becomes the
+    // default next, even those that look like fresh presses.
+    void heldReturnPressesOneDefaultButton() {
+        QWidget window;
+        // Return typed in a field goes on to the window, past the field.
+        auto *field = new QLineEdit(&window);
+        auto *first = new QPushButton(QStringLiteral("first"), &window);
+        auto *second = new QPushButton(QStringLiteral("second"), &window);
+        first->setGeometry(0, 30, 80, 20);
+        second->setGeometry(0, 60, 80, 20);
+        first->setDefault(true);
+        int secondPressed = 0;
+        connect(first, &QPushButton::clicked, second, [&] {
+            first->setDefault(false);
+            second->setDefault(true);
+        });
+        connect(second, &QPushButton::clicked, second, [&] { ++secondPressed; });
+        DefaultButtonFilter::install(&window);
+        QVERIFY(activate(&window));
+        field->setFocus();
+        sendKey(field, QEvent::KeyRelease, Qt::Key_Return, 1); // up, as far as known
+        sendKey(field, QEvent::KeyPress, Qt::Key_Return, 5000);
+        QVERIFY(second->isDefault());
+        for (quint64 t = 5500; t < 6000; t += 40) {
+            sendKey(field, QEvent::KeyRelease, Qt::Key_Return, t);
+            sendKey(field, QEvent::KeyPress, Qt::Key_Return, t);
+        }
+        QCOMPARE(secondPressed, 0);
+        sendKey(field, QEvent::KeyRelease, Qt::Key_Return, 6100);
+        sendKey(field, QEvent::KeyPress, Qt::Key_Return, 6300);
+        QCOMPARE(secondPressed, 1);
     }
 
     // The Help window opens with the focus in its text, from the menu

@@ -643,6 +643,37 @@ private slots:
         QCOMPARE(wordsOf(m), QStringList{"keep"});
     }
 
+    // Each dialog starts in the folder of the file chosen last in either of
+    // them in this run; cancelling leaves that folder as it was, and a
+    // folder that has gone since gives way to the usual start.
+    void dialogsStartWhereTheLastOneLeftOff() {
+        MaintenanceWindow *m = windowWith({"word"});
+        const QString start = MaintenanceWindow::dialogStartFolder();
+        QVERIFY(QDir(filesPath()).mkdir(QStringLiteral("loaded")));
+        QVERIFY(QDir(filesPath()).mkdir(QStringLiteral("saved")));
+        const QString loaded = filePath(QStringLiteral("loaded"));
+        const QString saved = filePath(QStringLiteral("saved"));
+        QVERIFY(writeBytes(loaded + QStringLiteral("/words.txt"), "alpha\nbeta\n"));
+
+        m_dialogs->openAnswer = loaded + QStringLiteral("/words.txt");
+        m->loadFile();
+        QCOMPARE(m_dialogs->openFolder, start);
+        m_dialogs->saveAnswer = saved + QStringLiteral("/out.txt");
+        m->saveFile();
+        QCOMPARE(m_dialogs->saveFolder, loaded);
+        QCOMPARE(readBytes(saved + QStringLiteral("/out.txt")), QByteArray("alpha\nbeta\n"));
+        m_dialogs->openAnswer.clear(); // cancelled
+        m->loadFile();
+        QCOMPARE(m_dialogs->openFolder, saved);
+        m->saveFile();
+        QCOMPARE(m_dialogs->saveFolder, saved);
+        QCOMPARE(MaintenanceWindow::dialogFolder(), saved);
+
+        QVERIFY(QDir(saved).removeRecursively());
+        m->loadFile();
+        QCOMPARE(m_dialogs->openFolder, start);
+    }
+
     // Both file dialogs start in a folder that exists: the documents folder
     // when there is one, else the home folder. Given a missing folder, the
     // Save dialog would offer its last part ("Documents") as the file name,

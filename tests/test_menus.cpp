@@ -381,6 +381,35 @@ private slots:
         QCOMPARE(states(), QStringLiteral("000000"));
     }
 
+    // Worked by the keyboard (Alt+E), the bar takes the focus while its menu
+    // is up: the items still act on the field that had it, and that field
+    // keeps its selection for Copy and Cut.
+    void editItemsKeepTheirFieldWhileTheBarHasTheFocus() {
+        OwnBarWindow w;
+        activate(&w);
+        w.line->setFocus();
+        w.line->setText(QStringLiteral("hello"));
+        w.line->setSelection(1, 3);
+        w.bar->setFocus(Qt::MenuBarFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w.bar);
+        QCOMPARE(w.line->selectedText(), QStringLiteral("ell"));
+        QVERIFY(w.item("EditCopy")->isEnabled());
+        QVERIFY(w.item("EditCut")->isEnabled());
+        QVERIFY(w.item("EditSelectAll")->isEnabled());
+        w.item("EditCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ell"));
+        w.item("EditSelectAll")->trigger();
+        QCOMPARE(w.line->selectedText(), QStringLiteral("hello"));
+        w.line->setFocus(Qt::MenuBarFocusReason);
+        QCOMPARE(w.line->selectedText(), QStringLiteral("hello"));
+
+        // Another control taking the focus takes the items away from the
+        // field, as before.
+        w.button->setFocus(Qt::TabFocusReason);
+        QVERIFY(!w.item("EditSelectAll")->isEnabled());
+        QCOMPARE(w.line->selectedText(), QString());
+    }
+
     void mainBarEditItemsActOnTheGameWindow() {
         GameWindow *main = mainWindow();
         activate(main);

@@ -14,8 +14,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWindow>
 
 using TestUtil::readBytes;
 using TestUtil::writeBytes;
@@ -459,22 +461,77 @@ private slots:
         QCOMPARE(readBytes(scoresPath()), fileOf(rowsOf(g)));
     }
 
+    // Each prompt offers the name filed last, selected, with the focus in
+    // the field: the next player's name replaces it, also after a click on
+    // Enter (which would otherwise keep the focus). The total is there for a
+    // screen reader; the visible text stays as it is.
+    void namePromptOffersTheLastNameSelected() {
+        GameWindow *w = m_program->start();
+        for (const auto &[total, name] : {std::pair<qint32, QString>{77, QStringLiteral("Alice")},
+                                          {55, QStringLiteral("Bob")}}) {
+            SharedWindows::showWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            endGame(total);
+            CongratulationsWindow *c = CongratulationsWindow::existing();
+            // Active itself, not only through the main window it belongs to.
+            QTRY_COMPARE(QApplication::activeWindow(), c);
+            QCOMPARE(QApplication::focusWidget(), TestUtil::controls(c).nameField);
+            QCOMPARE(TestUtil::controls(c).nameField->selectedText(),
+                     TestUtil::controls(c).nameField->text());
+            QCOMPARE(c->accessibleDescription(),
+                     QStringLiteral("Your score of %1 is in the top ten.").arg(total));
+            QCOMPARE(TestUtil::controls(c).messageLabel->text(),
+                     QStringLiteral("Congratulations!  Your score is in the top ten."));
+            QTest::keyClicks(TestUtil::controls(c).nameField, name);
+            QTest::mouseClick(TestUtil::controls(c).enterButton, Qt::LeftButton);
+            QCOMPARE(m_program->session.scores().lastFiledName(), name);
+        }
+        QCOMPARE(rowsOf(HighScoresWindow::existing()).section(u'|', 0, 1),
+                 QStringLiteral("Alice:77|Bob:55"));
+    }
+
+    // The window belongs to the main window for the window manager, which
+    // then opens it over the game: a dialog by kind (on X11 Qt tells the
+    // window manager the owner of dialogs only), not modal.
+    void namePromptBelongsToTheMainWindow() {
+        GameWindow *w = m_program->start();
+        endGame(12);
+        CongratulationsWindow *c = CongratulationsWindow::existing();
+        QCOMPARE(c->windowType(), Qt::Dialog);
+        QCOMPARE(c->windowModality(), Qt::NonModal);
+        QVERIFY(c->windowHandle());
+        QCOMPARE(c->windowHandle()->transientParent(), w->windowHandle());
+        QVERIFY(c->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void closingCongratulationsFilesNothing_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
+
     void closingCongratulationsFilesNothing() {
+        QFETCH(bool, byEscape);
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
         m_program->start();
         m_program->session.scores().setLastFiledName(QStringLiteral("Kim"));
         endGame(99);
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        QPointer<CongratulationsWindow> c = CongratulationsWindow::existing();
         QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("Kim"));
         QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("X"));
-        c->close();
+        if (byEscape)
+            QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Escape);
+        else
+            c->close();
+        QVERIFY(!CongratulationsWindow::existing());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(scoresPath()), fileOf(Ranked));
         QCOMPARE(rowsOf(HighScoresWindow::existing()), Ranked);
         QCOMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Kim"));
+        QVERIFY(c.isNull());
         // The next qualifying game makes the window anew from Name.
         endGame(99);
-        QVERIFY(CongratulationsWindow::existing() && CongratulationsWindow::existing() != c);
+        QVERIFY(CongratulationsWindow::existing());
         QCOMPARE(TestUtil::controls(CongratulationsWindow::existing()).nameField->text(),
                  QStringLiteral("Kim"));
     }

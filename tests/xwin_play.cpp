@@ -4,103 +4,34 @@
 // placement and the event queue in play. The game's clock is advanced by the
 // test, so no test waits out a real turn.
 // Run by ./test.sh under Xvfb with openbox (tests/run_with_wm.sh).
-#include "testutil.h"
+#include "xwin_util.h"
 
 #include "app/App.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "game/Preferences.h"
 #include "help/AboutBox.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
 
-namespace {
+using namespace XWin;
 
-// Runs xdotool and waits for it while this program goes on handling events.
-bool xdotool(const QStringList &args) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForStarted(5000))
-        return false;
-    if (!QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000))
-        return false;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QString num(int n) {
-    return QString::number(n);
-}
-
-void clickOn(QWidget *w) {
-    const QPoint p = w->mapToGlobal(w->rect().center());
-    QVERIFY(xdotool({"mousemove", "--sync", num(p.x()), num(p.y()), "click", "1"}));
-    QTest::qWait(100);
-}
-
-void type(const QString &text) {
-    QVERIFY(xdotool({"type", "--delay", "40", text}));
-    QTest::qWait(100);
-}
-
-void key(const QString &name) {
-    QVERIFY(xdotool({"key", name}));
-    QTest::qWait(100);
-}
-
-// The position of a window's content area on the screen as the X server has
-// it (xwininfo's absolute position; xdotool's adds the frame offset twice).
-QPoint serverPosition(QWidget *w) {
-    QProcess p;
-    p.start(QStringLiteral("xwininfo"), {"-id", QString::number(w->winId())});
-    p.waitForFinished(5000);
-    int x = -1, y = -1;
-    for (QByteArray line : p.readAllStandardOutput().split('\n')) {
-        line = line.trimmed();
-        if (line.startsWith("Absolute upper-left X:"))
-            x = line.mid(line.indexOf(':') + 1).trimmed().toInt();
-        else if (line.startsWith("Absolute upper-left Y:"))
-            y = line.mid(line.indexOf(':') + 1).trimmed().toInt();
-    }
-    return {x, y};
-}
-
-// A sound that plays for a second, as the real ones do where there is an
-// audio device; the game holds the player's input back meanwhile.
-struct HeldBackSound {
-    explicit HeldBackSound(std::function<void()> whilePlaying = {}) {
-        Sound::setPlayHook([whilePlaying](const QString &) {
-            if (whilePlaying)
-                whilePlaying();
-            return 1000;
-        });
-    }
-    ~HeldBackSound() { Sound::setPlayHook(nullptr); }
-};
-
-void bringToFront(QWidget *w) {
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    xdotool({"windowactivate", "--sync", QString::number(w->winId())});
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-void screenshot(QWidget *w, const QString &name) {
-    const QString folder = qEnvironmentVariable("TW_ARTIFACTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    w->screen()->grabWindow(0).save(folder + QStringLiteral("/xwin_") + name + ".png");
-}
-
-} // namespace
+using TestUtil::CongratulationsControls;
+using TestUtil::GameControls;
 
 class TestWindowPlay : public QObject {
     Q_OBJECT
@@ -117,6 +48,14 @@ class TestWindowPlay : public QObject {
         w = m_program->start();
         w->game().setRandom(std::make_unique<Random>(20240611u));
         bringToFront(w);
+    }
+
+    // A click on a radio button's round mark, which a click must hit.
+    static void clickOnRadio(QRadioButton *r) {
+        QStyleOptionButton option;
+        option.initFrom(r);
+        clickAt(r,
+                r->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, r).center());
     }
 
     // Advances the clock to the end of the running turn.
@@ -254,6 +193,195 @@ private slots:
         // A key pressed now acts as usual.
         key(QStringLiteral("Return"));
         QTRY_COMPARE(w->game().turn(), 2);
+    }
+
+    // Return held down from two seconds before the end of a turn for five
+    // seconds, across a real end of the turn with its one-second sound, at
+    // every turn and at the end of the game. The key repeats, and on this
+    // X server about one repetition in three reaches the program as a plain
+    // release and press. The game waits between turns with "The Word Was:"
+    // showing, and at the end with the name prompt, filing nothing; once the
+    // key is let go, a fresh Return acts.
+    void returnHeldAcrossTheEndOfEveryTurn() {
+        HeldBackSound sound;
+        open("True\n30\n");
+        GameControls c = TestUtil::controls(w);
+        clickOn(c.startGameButton);
+        QTRY_VERIFY(!c.letterPot->text().isEmpty());
+        for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
+            if (turn > 1) {
+                key(QStringLiteral("Return")); // a fresh press on Start Turn
+                QTRY_COMPARE(w->game().turn(), turn);
+                QTRY_COMPARE(QApplication::focusWidget(), c.yourWord);
+            }
+            type(QStringLiteral("cat"));
+            key(QStringLiteral("Return"));
+            QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
+            // The real clock ends the turn two seconds after the key goes down.
+            while (w->game().secondsLeft() > 2)
+                w->game().tick();
+            QVERIFY(xdotool({"keydown", "Return"}));
+            QElapsedTimer held;
+            held.start();
+            QTRY_VERIFY_WITH_TIMEOUT(w->game().phase() != Game::Phase::TurnRunning, 4000);
+            QTest::qWait(int(qMax<qint64>(0, 5000 - held.elapsed())));
+            QVERIFY(xdotool({"keyup", "Return"}));
+            QTest::qWait(300);
+
+            QCOMPARE(w->game().turn(), turn);
+            QVERIFY(c.wordWasCaption->isVisible());
+            QVERIFY(c.answer->isVisible());
+            if (turn < Game::TurnsPerGame) {
+                QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+                QVERIFY(c.startTurnButton->isEnabled());
+                QCOMPARE(QApplication::focusWidget(), c.startTurnButton);
+                if (turn == 1)
+                    screenshot(w, QStringLiteral("held_return_between_turns"));
+            }
+        }
+        QCOMPARE(w->game().phase(), Game::Phase::GameOver);
+        QCOMPARE(c.totalPoints->text(), QStringLiteral("65"));
+        CongratulationsWindow *prompt = CongratulationsWindow::existing();
+        QVERIFY(prompt && prompt->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), prompt);
+        QCOMPARE(m_program->session.scores().lastFiledName(), QString());
+        QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Nobody"));
+        screenshot(w, QStringLiteral("held_return_game_over"));
+        type(QStringLiteral("Al"));
+        key(QStringLiteral("Return"));
+        QTRY_COMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Al"));
+        QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Al"));
+    }
+
+    // Return held down while the game window is minimised, and let go while
+    // no window of the program has the keyboard: the program never sees the
+    // release. The turn ends meanwhile; back in the window, the next Return
+    // starts the next turn all the same.
+    void returnLetGoWhileTheProgramHadNoKeyboard() {
+        TestUtil::SoundLog quiet;
+        open("False\n30\n");
+        GameControls c = TestUtil::controls(w);
+        clickOn(c.startGameButton);
+        QTRY_VERIFY(!c.letterPot->text().isEmpty());
+        QVERIFY(xdotool({"keydown", "Return"}));
+        QTest::qWait(800); // the key repeats
+        QVERIFY(xdotool({"windowminimize", "--sync", num(w->winId())}));
+        QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::focusWindow(), 3000);
+        QVERIFY(xdotool({"keyup", "Return"}));
+        QTest::qWait(300);
+        runOutTurn();
+        QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        QVERIFY(xdotool({"windowactivate", "--sync", num(w->winId())}));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_COMPARE(QApplication::focusWidget(), c.startTurnButton);
+        key(QStringLiteral("Return"));
+        QTRY_COMPARE(w->game().turn(), 2);
+    }
+
+    // Start Turn acts only between two turns of a game: after Start Game or
+    // End Game between turns it is disabled, and a click on it does
+    // nothing; the turn lengths cannot be changed while a turn runs.
+    void startTurnOnlyBetweenTurns() {
+        TestUtil::SoundLog quiet;
+        open("False\n30\n");
+        GameControls c = TestUtil::controls(w);
+        clickOn(c.startGameButton);
+        QTRY_VERIFY(!c.letterPot->text().isEmpty());
+        QVERIFY(!c.turnLengthBox->isEnabled());
+        clickOnRadio(c.seconds60);
+        QVERIFY(c.seconds30->isChecked());
+        QCOMPARE(w->preferences().turnSeconds(), 30);
+
+        runOutTurn();
+        QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        QVERIFY(c.startTurnButton->isEnabled());
+        clickOn(c.startGameButton); // a new game from between the turns
+        QTRY_COMPARE(w->game().phase(), Game::Phase::TurnRunning);
+        QCOMPARE(w->game().turn(), 1);
+        QVERIFY(!c.startTurnButton->isEnabled());
+        w->game().tick();
+        const int seconds = w->game().secondsLeft();
+        clickOn(c.startTurnButton);
+        QCOMPARE(w->game().turn(), 1);
+        QCOMPARE(w->game().secondsLeft(), seconds);
+        QCOMPARE(c.turnNumber->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), c.yourWord);
+        screenshot(w, QStringLiteral("start_turn_after_start_game"));
+
+        runOutTurn();
+        QVERIFY(c.startTurnButton->isEnabled());
+        clickOn(c.endGameButton); // the game abandoned between the turns
+        QTRY_COMPARE(w->game().phase(), Game::Phase::Idle);
+        QVERIFY(!c.startTurnButton->isEnabled());
+        clickOn(c.startTurnButton);
+        QCOMPARE(w->game().phase(), Game::Phase::Idle);
+        QCOMPARE(c.turnNumber->text(), QString());
+        QVERIFY(!w->game().clock()->isRunning());
+        // Between games the lengths can be chosen again.
+        QVERIFY(c.turnLengthBox->isEnabled());
+        clickOnRadio(c.seconds60);
+        QTRY_VERIFY(c.seconds60->isChecked());
+        QCOMPARE(w->preferences().turnSeconds(), 60);
+    }
+
+    // The name prompt opens over the game, as a window that belongs to the
+    // main window (WM_TRANSIENT_FOR at the X server), with the focus in the
+    // name and the name filed last selected: a second player typing "Bob"
+    // is filed as "Bob", also after the first filed the name with a click
+    // on Enter.
+    void namePromptOverTheGameForEachPlayer() {
+        TestUtil::SoundLog quiet;
+        open("False\n30\n");
+        GameControls c = TestUtil::controls(w);
+        for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Bob")}) {
+            bringToFront(w);
+            clickOn(c.startGameButton);
+            QTRY_VERIFY(!c.letterPot->text().isEmpty());
+            for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
+                if (turn > 1) {
+                    key(QStringLiteral("Return"));
+                    QTRY_COMPARE(w->game().turn(), turn);
+                }
+                if (turn == 1) {
+                    type(QStringLiteral("cat"));
+                    key(QStringLiteral("Return"));
+                    QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
+                }
+                runOutTurn();
+            }
+            CongratulationsWindow *prompt = CongratulationsWindow::existing();
+            QVERIFY(prompt);
+            QTRY_COMPARE(QApplication::activeWindow(), prompt);
+            QTest::qWait(300); // the window manager places it
+
+            const QString owner = xprop(prompt, QStringLiteral("WM_TRANSIENT_FOR"));
+            QVERIFY2(owner.endsWith(QStringLiteral("0x") + QString::number(w->winId(), 16)),
+                     qPrintable(owner));
+            const QRect game = serverFrame(w);
+            const QRect frame = serverFrame(prompt);
+            QVERIFY2(game.contains(frame.center()),
+                     qPrintable(QStringLiteral("prompt at %1,%2, game at %3,%4 %5x%6")
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(game.x())
+                                    .arg(game.y())
+                                    .arg(game.width())
+                                    .arg(game.height())));
+
+            CongratulationsControls p = TestUtil::controls(prompt);
+            QCOMPARE(QApplication::focusWidget(), p.nameField);
+            QCOMPARE(p.nameField->selectedText(), p.nameField->text());
+            QCOMPARE(prompt->accessibleDescription(),
+                     QStringLiteral("Your score of 13 is in the top ten."));
+            if (player == QStringLiteral("Bob"))
+                screenshot(w, QStringLiteral("name_prompt_second_player"));
+            type(player);
+            clickOn(p.enterButton);
+            QTRY_COMPARE(m_program->session.scores().lastFiledName(), player);
+        }
+        HighScoresWindow *g = HighScoresWindow::existing();
+        QCOMPARE(g->nameAt(0), QStringLiteral("Alice"));
+        QCOMPARE(g->nameAt(1), QStringLiteral("Bob"));
     }
 
     // Maintenance by mouse and keyboard: a word added with a click on Add

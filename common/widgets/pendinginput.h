@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
+#include <QtGlobal>
 
-class QObject;
+class QKeyEvent;
 
 // Delivers the keys and clicks already waiting in the event queue and drops
 // them, so that input made before a change of situation (for instance while
@@ -12,13 +12,54 @@ void discardPendingInput();
 // While it lives, the program drops every key, click and wheel turn the
 // player makes, in every window; everything else (timers, sounds, repaints)
 // goes on. The end of a turn holds input back so, as its sound plays.
+//
+// When it ends, each key that acts on buttons (Return, Enter, Space) and is
+// still held down (or whose last release may yet turn out to be a
+// repetition, see HeldKeys) is held back: its presses and releases are
+// dropped until the program has seen it released. A key pressed for what
+// came before never acts on what follows; a key that is up is not affected.
 class InputBlock {
 public:
     InputBlock();
     ~InputBlock();
     InputBlock(const InputBlock &) = delete;
     InputBlock &operator=(const InputBlock &) = delete;
-
-private:
-    std::unique_ptr<QObject> m_sink;
 };
+
+// The keys that press buttons (Return, Enter, Space), followed through
+// their presses and releases in every window of the program.
+//
+// A key held down repeats. On X11 every repetition reaches the program as a
+// release and a press of the key carrying the same time stamp. Qt marks such
+// a pair as a repetition only when the press has already arrived as it
+// handles the release; on a busy connection about one pair in three comes
+// as a plain release and a fresh-looking press. The program pairs them
+// itself: a press with the time stamp of the release just before it (to
+// within PairedWithinMs) continues the press before that release; a release
+// that is not followed by such a press is a real one. The decision is made
+// when the next press arrives, so it never depends on how fast events are
+// handled. While no window of the program has the keyboard, the keys are
+// not seen: what the program knew of them is forgotten.
+namespace HeldKeys {
+
+// A release and a press of one key this close in time (the X server's
+// clock, in milliseconds) are one repetition; no finger releases and presses
+// a key again within a few milliseconds.
+constexpr quint64 PairedWithinMs = 2;
+
+// Starts following the keys, once per program (the windows with default
+// buttons and InputBlock call it). Keys pressed before are not known.
+void follow();
+
+// Whether this key press repeats a key that is held down: paired with the
+// key's release just before it, or marked so by Qt while the key is down
+// as far as the program has seen (Qt also marks a new press after the
+// keyboard was away in another program). Valid while the press is
+// delivered; Qt's mark alone for a key that is not followed.
+bool isRepeat(const QKeyEvent *press);
+
+// Whether `key` (Qt::Key_Return, Qt::Key_Enter or Qt::Key_Space) is held
+// back now, by the end of an InputBlock.
+bool isHeldBack(int key);
+
+} // namespace HeldKeys
