@@ -46,7 +46,8 @@ static QAction *addSeparator(QMenu *menu, const char *name) {
 }
 
 static QAction *addQuit(QMenu *file) {
-    QAction *quit = addItem(file, "FileQuit", QStringLiteral("Quit"), "Ctrl+Q");
+    QAction *quit =
+        addItem(file, "FileQuit", QCoreApplication::translate("MenuBars", "Quit"), "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
     return quit;
 }
@@ -289,15 +290,20 @@ private:
 } // namespace
 
 static void addEditMenu(QMenuBar *bar, const char *separator1, const char *separator2) {
-    QMenu *edit = addMenu(bar, "EditMenu", QStringLiteral("&Edit"));
-    QAction *undo = addItem(edit, "EditUndo", QStringLiteral("&Undo"), "Ctrl+Z");
+    QMenu *edit = addMenu(bar, "EditMenu", QCoreApplication::translate("MenuBars", "&Edit"));
+    QAction *undo =
+        addItem(edit, "EditUndo", QCoreApplication::translate("MenuBars", "&Undo"), "Ctrl+Z");
     addSeparator(edit, separator1);
-    QAction *cut = addItem(edit, "EditCut", QStringLiteral("Cu&t"), "Ctrl+X");
-    QAction *copy = addItem(edit, "EditCopy", QStringLiteral("&Copy"), "Ctrl+C");
-    QAction *paste = addItem(edit, "EditPaste", QStringLiteral("&Paste"), "Ctrl+V");
-    QAction *clear = addItem(edit, "EditClear", QStringLiteral("Clear"));
+    QAction *cut =
+        addItem(edit, "EditCut", QCoreApplication::translate("MenuBars", "Cu&t"), "Ctrl+X");
+    QAction *copy =
+        addItem(edit, "EditCopy", QCoreApplication::translate("MenuBars", "&Copy"), "Ctrl+C");
+    QAction *paste =
+        addItem(edit, "EditPaste", QCoreApplication::translate("MenuBars", "&Paste"), "Ctrl+V");
+    QAction *clear = addItem(edit, "EditClear", QCoreApplication::translate("MenuBars", "Clear"));
     addSeparator(edit, separator2);
-    QAction *selectAll = addItem(edit, "EditSelectAll", QStringLiteral("Select &All"), "Ctrl+A");
+    QAction *selectAll = addItem(edit, "EditSelectAll",
+                                 QCoreApplication::translate("MenuBars", "Select &All"), "Ctrl+A");
     new EditActions(bar, edit, undo, cut, copy, paste, clear, selectAll);
 }
 
@@ -360,21 +366,25 @@ MainMenu createMainBar(QWidget *window) {
     style->setParent(bar);
     bar->setStyle(style);
 
-    QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
+    QMenu *file = addMenu(bar, "FileMenu", QCoreApplication::translate("MenuBars", "&File"));
     m.quit = addQuit(file);
-    m.printHelp = addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
+    m.printHelp = addItem(file, "FilePrintHelp",
+                          QCoreApplication::translate("MenuBars", "Print Help"), "Ctrl+P");
 
     addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
 
-    QMenu *scores = addMenu(bar, "ScoresMenu", QStringLiteral("Scores"));
-    m.showScores = addItem(scores, "ScoresShow", QStringLiteral("Show Scores"));
+    QMenu *scores = addMenu(bar, "ScoresMenu", QCoreApplication::translate("MenuBars", "Scores"));
+    m.showScores =
+        addItem(scores, "ScoresShow", QCoreApplication::translate("MenuBars", "Show Scores"));
 
-    QMenu *words = addMenu(bar, "WordMaintenanceMenu", QStringLiteral("Word Maintenance"));
-    m.showMaintenance = addItem(words, "WordMaintenanceShow", QStringLiteral("Show Maintenance"));
+    QMenu *words = addMenu(bar, "WordMaintenanceMenu",
+                           QCoreApplication::translate("MenuBars", "Word Maintenance"));
+    m.showMaintenance = addItem(words, "WordMaintenanceShow",
+                                QCoreApplication::translate("MenuBars", "Show Maintenance"));
 
-    QMenu *sound = addMenu(bar, "SoundMenu", QStringLiteral("Sound"));
-    m.soundOn = addItem(sound, "SoundSoundOn", QStringLiteral("On"));
-    m.soundOff = addItem(sound, "SoundSoundOff", QStringLiteral("Off"));
+    QMenu *sound = addMenu(bar, "SoundMenu", QCoreApplication::translate("MenuBars", "Sound"));
+    m.soundOn = addItem(sound, "SoundSoundOn", QCoreApplication::translate("MenuBars", "On"));
+    m.soundOff = addItem(sound, "SoundSoundOff", QCoreApplication::translate("MenuBars", "Off"));
     // Exclusive, so choosing the item already checked keeps its mark; neither
     // is checked until the preferences are loaded.
     auto *soundGroup = new QActionGroup(sound);
@@ -384,15 +394,17 @@ MainMenu createMainBar(QWidget *window) {
         soundGroup->addAction(a);
     }
 
-    QMenu *update = addMenu(bar, "CheckForUpdateMenu", QStringLiteral("Check For Update"));
+    QMenu *update = addMenu(bar, "CheckForUpdateMenu",
+                            QCoreApplication::translate("MenuBars", "Check For Update"));
     update->menuAction()->setMenuRole(QAction::ApplicationSpecificRole);
-    m.checkNow = addItem(update, "CheckForUpdateCheckNow", QStringLiteral("Check Now"));
+    m.checkNow = addItem(update, "CheckForUpdateCheckNow",
+                         QCoreApplication::translate("MenuBars", "Check Now"));
 
-    QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("TWK Help"));
-    m.showHelp = addItem(help, "HelpShow", QStringLiteral("Show Help"));
+    QMenu *help = addMenu(bar, "HelpMenu", QCoreApplication::translate("MenuBars", "TWK Help"));
+    m.showHelp = addItem(help, "HelpShow", QCoreApplication::translate("MenuBars", "Show Help"));
     // F1, the usual key for help, opens it too.
     m.showHelp->setShortcut(QKeySequence::HelpContents);
-    m.about = addItem(help, "HelpAbout", QStringLiteral("About..."));
+    m.about = addItem(help, "HelpAbout", QCoreApplication::translate("MenuBars", "About..."));
     m.about->setMenuRole(QAction::AboutRole);
 
     // Every item outside the Edit menu is an application command.
@@ -410,8 +422,9 @@ HelpMenu createHelpBar(QWidget *window) {
     bar->setObjectName(QStringLiteral("MenuBar2"));
     window->setProperty(OwnBarProperty, true);
 
-    QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
-    m.printHelp = addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
+    QMenu *file = addMenu(bar, "FileMenu", QCoreApplication::translate("MenuBars", "&File"));
+    m.printHelp = addItem(file, "FilePrintHelp",
+                          QCoreApplication::translate("MenuBars", "Print Help"), "Ctrl+P");
     m.quit = addQuit(file);
 
     addEditMenu(bar, "EditSeparator1", "EditSeparator2");

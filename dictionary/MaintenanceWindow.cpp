@@ -78,7 +78,7 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
                            Qt::WindowCloseButtonHint),
       m_dictionary(dictionary) {
     setObjectName(QStringLiteral("Maintenance"));
-    setWindowTitle(QStringLiteral("Maintenance"));
+    setWindowTitle(tr("Maintenance"));
     setFixedSize(300, 471);
 
     QFont bold = font();
@@ -104,12 +104,12 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     m_wordList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_wordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_wordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_wordList->setAccessibleName(QStringLiteral("Words"));
+    m_wordList->setAccessibleName(tr("Words"));
     // Tab leaves the list for New Word and the buttons; the arrow keys move
     // between the words.
     m_wordList->setTabKeyNavigation(false);
 
-    m_wordCountCaption = new QLabel(QStringLiteral("Number of words:"), this);
+    m_wordCountCaption = new QLabel(tr("Number of words:"), this);
     m_wordCountCaption->setObjectName(QStringLiteral("StaticText1"));
     m_wordCountCaption->setGeometry(55, 205, 122, 20);
     m_wordCountCaption->setFont(bold);
@@ -120,7 +120,7 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     m_wordCount->setFont(bold);
     m_wordCount->setTextFormat(Qt::PlainText);
     // A screen reader reads the count itself; the caption describes it.
-    m_wordCount->setAccessibleDescription(QStringLiteral("Number of words"));
+    m_wordCount->setAccessibleDescription(tr("Number of words"));
 
     const auto button = [this, &bold](const char *name, const QString &caption, int x, int y, int w,
                                       int h) {
@@ -132,9 +132,8 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
         return b;
     };
 
-    m_deleteWordButton =
-        button("DeleteWord", QStringLiteral("Delete Selected Word"), 69, 287, 157, 20);
-    m_addWordButton = button("AddWord", QStringLiteral("Add Word"), 196, 247, 85, 20);
+    m_deleteWordButton = button("DeleteWord", tr("Delete Selected Word"), 69, 287, 157, 20);
+    m_addWordButton = button("AddWord", tr("Add Word"), 196, 247, 85, 20);
     // A click on Add Word leaves the focus in New Word, so the next word can
     // be typed at once; Tab still reaches the button.
     m_addWordButton->setFocusPolicy(Qt::TabFocus);
@@ -143,9 +142,9 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     m_newWord->setObjectName(QStringLiteral("NewWord"));
     m_newWord->setGeometry(18, 247, 166, 22);
     m_newWord->setMaxLength(WordBound::MaxLength);
-    m_newWord->setAccessibleName(QStringLiteral("New word"));
+    m_newWord->setAccessibleName(tr("New word"));
 
-    m_loadFileButton = button("AddFile", QStringLiteral("Load File"), 38, 350, 80, 20);
+    m_loadFileButton = button("AddFile", tr("Load File"), 38, 350, 80, 20);
 
     m_separator = new QFrame(this);
     m_separator->setObjectName(QStringLiteral("Separator1"));
@@ -153,11 +152,10 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     m_separator->setFrameShadow(QFrame::Sunken);
     m_separator->setGeometry(22, 323, 251, 10);
 
-    m_saveFileButton = button("SaveFile", QStringLiteral("Save File"), 178, 350, 80, 20);
-    m_clearTableButton = button("ClearTable", QStringLiteral("Clear Table"), 30, 390, 96, 20);
-    m_sortTableButton = button("SortTable", QStringLiteral("Sort Table"), 170, 390, 96, 20);
-    m_useDefaultListButton =
-        button("UseDefaultList", QStringLiteral("Use Default List"), 85, 431, 125, 20);
+    m_saveFileButton = button("SaveFile", tr("Save File"), 178, 350, 80, 20);
+    m_clearTableButton = button("ClearTable", tr("Clear Table"), 30, 390, 96, 20);
+    m_sortTableButton = button("SortTable", tr("Sort Table"), 170, 390, 96, 20);
+    m_useDefaultListButton = button("UseDefaultList", tr("Use Default List"), 85, 431, 125, 20);
 
     // The tab order is the creation order above.
 
@@ -250,8 +248,7 @@ void MaintenanceWindow::deleteSelectedWord() {
 }
 
 void MaintenanceWindow::clearTable() {
-    if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) !=
-        MsgBox::OK)
+    if (MsgBox::confirm(tr("Last chance - I'm going to clear the table!")) != MsgBox::OK)
         return;
     words().clear();
     showCountPlain();
@@ -272,7 +269,7 @@ void MaintenanceWindow::loadFile() {
 }
 
 void MaintenanceWindow::replaceWordsFromChosenFile() {
-    const QString title = QStringLiteral("Select a Text file");
+    const QString title = tr("Select a Text file");
     const QString folder = dialogFolder();
     const QString path = openChooser()
                              ? openChooser()(this, title, folder)

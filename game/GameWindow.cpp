@@ -26,7 +26,7 @@
 GameWindow::GameWindow(Game &game, Preferences &preferences)
     : m_game(game), m_preferences(preferences) {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Tumblewick"));
+    setWindowTitle(tr("Tumblewick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -108,7 +108,7 @@ void GameWindow::buildControls() {
     };
 
     // Read-only, but its text can still be selected and copied.
-    m_letterPot = field("LetterPot", QStringLiteral("Letter Pot"), 70, 136, 300, 32);
+    m_letterPot = field("LetterPot", tr("Letter Pot"), 70, 136, 300, 32);
     Accessibility::setReadOnly(m_letterPot);
     {
         QPalette pal = m_letterPot->palette();
@@ -118,34 +118,31 @@ void GameWindow::buildControls() {
     }
 
     m_letterPotCaption =
-        label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20, Qt::AlignHCenter);
-    m_yourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
+        label("StaticText1", tr("Letter Pot"), 169, 108, 100, 20, Qt::AlignHCenter);
+    m_yourWord = field("YourWord", tr("Your Word"), 70, 206, 300, 30);
     // Room for any word the game can draw, and no more.
     m_yourWord->setMaxLength(WordBound::MaxLength);
-    m_yourWordCaption =
-        label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20, Qt::AlignHCenter);
-    m_enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
+    m_yourWordCaption = label("StaticText2", tr("Your Word"), 172, 179, 100, 20, Qt::AlignHCenter);
+    m_enterButton = button("Enter", tr("Enter"), 180, 248, 80, 20);
     // A click on Enter leaves the focus in Your Word, so typing goes on at
     // once; Tab still reaches the button.
     m_enterButton->setFocusPolicy(Qt::TabFocus);
     m_wordsCaption =
-        label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20, Qt::AlignRight);
+        label("StaticText3", tr("Words this turn:"), 215, 280, 125, 20, Qt::AlignRight);
     m_wordsThisTurn = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
-                            QStringLiteral("Words this turn"));
-    m_pointsCaption = label("StaticText5", QStringLiteral("Points this turn:"), 218, 314, 120, 20,
-                            Qt::AlignRight);
+                            tr("Words this turn"));
+    m_pointsCaption =
+        label("StaticText5", tr("Points this turn:"), 218, 314, 120, 20, Qt::AlignRight);
     m_pointsThisTurn = label("NPoints", QStringLiteral("0"), 346, 314, 35, 20, Qt::AlignHCenter,
-                             QStringLiteral("Points this turn"));
-    m_totalCaption =
-        label("StaticText", QStringLiteral("Total Points:"), 217, 348, 120, 20, Qt::AlignRight);
+                             tr("Points this turn"));
+    m_totalCaption = label("StaticText", tr("Total Points:"), 217, 348, 120, 20, Qt::AlignRight);
     m_totalPoints = label("TPoints", QStringLiteral("0"), 346, 348, 35, 20, Qt::AlignHCenter,
-                          QStringLiteral("Total Points"));
-    m_endGameButton = button("EndGame", QStringLiteral("End Game"), 244, 383, 100, 20);
-    m_startGameButton = button("StartGame", QStringLiteral("Start Game"), 92, 22, 100, 20);
-    m_startTurnButton = button("StartTurn", QStringLiteral("Start Turn"), 248, 22, 100, 20);
+                          tr("Total Points"));
+    m_endGameButton = button("EndGame", tr("End Game"), 244, 383, 100, 20);
+    m_startGameButton = button("StartGame", tr("Start Game"), 92, 22, 100, 20);
+    m_startTurnButton = button("StartTurn", tr("Start Turn"), 248, 22, 100, 20);
 
-    m_banner =
-        label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter, QStringLiteral("Message"));
+    m_banner = label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter, tr("Message"));
     m_banner->setFont(helveticaNeue(22));
     colour(m_banner, red);
 
@@ -155,14 +152,13 @@ void GameWindow::buildControls() {
     m_bannerTimer->setSingleShot(true);
 
     m_turnNumberCaption =
-        label("StaticText8", QStringLiteral("Turn Number:"), 118, 509, 152, 20, Qt::AlignRight);
+        label("StaticText8", tr("Turn Number:"), 118, 509, 152, 20, Qt::AlignRight);
     m_turnNumberCaption->setFont(helveticaNeue(20));
     m_turnNumberCaption->hide();
-    m_turnNumber =
-        label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter, QStringLiteral("Turn Number"));
+    m_turnNumber = label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter, tr("Turn Number"));
     m_turnNumber->setFont(helveticaNeue(20));
 
-    m_turnLengthBox = new QGroupBox(QStringLiteral("Seconds per Turn"), central);
+    m_turnLengthBox = new QGroupBox(tr("Seconds per Turn"), central);
     m_turnLengthBox->setObjectName(QStringLiteral("GroupBox1"));
     m_turnLengthBox->setGeometry(51, 289, 144, 107);
     m_turnLengthBox->setFont(layoutFont(m_turnLengthBox->font(), 0, true));
@@ -175,7 +171,7 @@ void GameWindow::buildControls() {
         // Positions are given in window coordinates; the box is at 51, 289.
         r->setGeometry(x - 51, y - 289, 100, 20);
         r->setFont(layoutFont(r->font(), 0, false));
-        r->setAccessibleName(text + QStringLiteral(" seconds"));
+        r->setAccessibleName(tr("%1 seconds").arg(seconds));
         m_turnLengths->addButton(r, seconds);
         return r;
     };
@@ -183,16 +179,14 @@ void GameWindow::buildControls() {
     radio("RadioButton2", 60, 58, 337);
     radio("RadioButton3", 30, 58, 360);
 
-    m_secondsLeft = label("SecondsLeft", QString(), 207, 22, 30, 20, Qt::AlignHCenter,
-                          QStringLiteral("Seconds left"));
+    m_secondsLeft =
+        label("SecondsLeft", QString(), 207, 22, 30, 20, Qt::AlignHCenter, tr("Seconds left"));
     colour(m_secondsLeft, blue);
 
-    m_wordWasCaption =
-        label("Banner2", QStringLiteral("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
+    m_wordWasCaption = label("Banner2", tr("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
     m_wordWasCaption->setFont(helveticaNeue(22));
     colour(m_wordWasCaption, red);
-    m_answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter,
-                     QStringLiteral("The Word Was"));
+    m_answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter, tr("The Word Was"));
     m_answer->setFont(helveticaNeue(22));
     colour(m_answer, red);
 
@@ -507,9 +501,8 @@ void GameWindow::onGameEnded() {
 
 void GameWindow::onDictionaryEmpty() {
     showSituation(Situation::WaitingForWords);
-    MsgBox::show(QStringLiteral(
-        "There are no words in your Dictionary.  I will open the Maintenance window for "
-        "you and you can add some words or load a file."));
+    MsgBox::show(tr("There are no words in your Dictionary.  I will open the Maintenance window "
+                    "for you and you can add some words or load a file."));
     if (AppInterface *app = AppInterface::instance())
         app->showMaintenance();
 }

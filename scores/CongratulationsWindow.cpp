@@ -23,21 +23,20 @@ CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_board(board) {
     setObjectName(QStringLiteral("Congratulations"));
-    setWindowTitle(QStringLiteral("Congratulations!"));
+    setWindowTitle(tr("Congratulations!"));
     setFixedSize(358, 95);
 
     QFont bold = font();
     bold.setBold(true);
 
-    m_messageLabel =
-        new QLabel(QStringLiteral("Congratulations!  Your score is in the top ten."), this);
+    m_messageLabel = new QLabel(tr("Congratulations!  Your score is in the top ten."), this);
     m_messageLabel->setObjectName(QStringLiteral("StaticText1"));
     m_messageLabel->setGeometry(20, 20, 318, 20);
     m_messageLabel->setFont(bold);
     m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_messageLabel->setWordWrap(true);
 
-    m_nameCaption = new QLabel(QStringLiteral("Name:"), this);
+    m_nameCaption = new QLabel(tr("Name:"), this);
     m_nameCaption->setObjectName(QStringLiteral("StaticText2"));
     m_nameCaption->setGeometry(40, 55, 47, 20);
     m_nameCaption->setFont(bold);
@@ -46,14 +45,14 @@ CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
     // Keys that would break ScoreTable::TypedName are refused as they are typed.
     m_nameField = new QLineEdit(this);
     m_nameField->setObjectName(QStringLiteral("NameField"));
-    m_nameField->setAccessibleName(QStringLiteral("Name"));
+    m_nameField->setAccessibleName(tr("Name"));
     m_nameField->setGeometry(86, 55, 100, 22);
     m_nameField->setAlignment(Qt::AlignLeft);
     m_nameField->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString::fromLatin1(ScoreTable::TypedName)), m_nameField));
     m_nameCaption->setBuddy(m_nameField);
 
-    m_enterButton = new QPushButton(QStringLiteral("Enter"), this);
+    m_enterButton = new QPushButton(tr("Enter"), this);
     m_enterButton->setObjectName(QStringLiteral("Enter"));
     m_enterButton->setGeometry(234, 55, 80, 20);
     m_enterButton->setFont(bold);

@@ -44,9 +44,9 @@ public:
 // the program's name and version, the names in the credits, the game's
 // words and their letters spelled out, and paths.
 bool exempt(const QString &text) {
-    static const QRegularExpression allowed(QStringLiteral(
-        "^(|[\\d\\s.,:;!?()%+\\-/]*|Tumblewick|\\d+\\.\\d+\\.\\d+( \\S+)?|Larkspire|"
-        "Test Players|(\\w, )+\\w|[cat]{3}|ADA|Nobody|/.*)$"));
+    static const QRegularExpression allowed(
+        QStringLiteral("^(|[\\d\\s.,:;!?()%+\\-/]*|Tumblewick|\\d+\\.\\d+\\.\\d+( \\S+)?|Larkspire|"
+                       "Test Players|(\\w, )+\\w|[cat]{3}|ADA|Nobody|/.*)$"));
     return allowed.match(text.trimmed()).hasMatch();
 }
 
@@ -172,11 +172,10 @@ private slots:
     // The texts the update check builds from the feed.
     void updateTexts() {
         QStringList found;
-        for (const QString &text : {UpdateFeed::offerMessage(QStringLiteral("2.0.0"),
-                                                             QStringLiteral("1.6.0"), true),
-                                    UpdateFeed::offerMessage(QStringLiteral("2.0.0"),
-                                                             QStringLiteral("1.6.0"), false),
-                                    UpdateFeed::errorMessage(404), UpdateFeed::cutMark()})
+        for (const QString &text :
+             {UpdateFeed::offerMessage(QStringLiteral("2.0.0"), QStringLiteral("1.6.0"), true),
+              UpdateFeed::offerMessage(QStringLiteral("2.0.0"), QStringLiteral("1.6.0"), false),
+              UpdateFeed::errorMessage(404), UpdateFeed::cutMark()})
             if (!text.contains(Open))
                 found << text;
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

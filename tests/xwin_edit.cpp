@@ -184,18 +184,19 @@ private slots:
         bringToFront(help);
         QMenuBar *bar = help->menuBar();
         key(QStringLiteral("ctrl+a"));
-        QVERIFY(help->helpText->textCursor().hasSelection());
+        QVERIFY(TestUtil::controls(help).helpText->textCursor().hasSelection());
         chooseEditItem(bar, "EditCopy", byKeyboard);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), help->helpText->toPlainText());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                     TestUtil::controls(help).helpText->toPlainText());
         screenshot(help, byKeyboard ? QStringLiteral("help_copied_by_keyboard")
                                     : QStringLiteral("help_copied"));
         key(QStringLiteral("ctrl+Home"));
-        QVERIFY(!help->helpText->textCursor().hasSelection());
+        QVERIFY(!TestUtil::controls(help).helpText->textCursor().hasSelection());
         chooseEditItem(bar, "EditSelectAll", byKeyboard);
-        QTRY_VERIFY(help->helpText->textCursor().hasSelection());
-        QCOMPARE(help->helpText->textCursor().selectedText().size(),
-                 help->helpText->toPlainText().size());
-        QTRY_COMPARE(QApplication::focusWidget(), help->helpText);
+        QTRY_VERIFY(TestUtil::controls(help).helpText->textCursor().hasSelection());
+        QCOMPARE(TestUtil::controls(help).helpText->textCursor().selectedText().size(),
+                 TestUtil::controls(help).helpText->toPlainText().size());
+        QTRY_COMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
     }
 
     // Load File and Save File in Qt's own file dialog: each starts in the
