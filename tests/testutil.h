@@ -4,6 +4,8 @@
 #include "app/App.h"
 #include "app/Session.h"
 #include "common/core/storage.h"
+#include "common/widgets/accessibility.h"
+#include "common/widgets/fonts.h"
 #include "common/widgets/msgbox.h"
 #include "common/widgets/sharedwindow.h"
 #include "common/widgets/sound.h"
@@ -60,6 +62,11 @@ private:
 // application on it. start() runs the start-up and returns the main window.
 // Make it after the test's config folder, so that it goes first.
 struct Program {
+    // Fonts and the accessibility factory are set up as main() sets them up.
+    Program() {
+        Fonts::installSubstitutions();
+        Accessibility::install();
+    }
     Session session;
     App app{session};
     GameWindow *start() { return app.start(); }
