@@ -5,90 +5,105 @@
 # unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build/asan). Arguments go to every ctest run (./test.sh -R keyboard).
 #
-# The real-window tests (label e2e) take the longest and mostly wait for the
-# program, so they start as soon as the programs they run are built, and the
-# rest builds while they run, at a lower priority so that it does not slow
-# them down. The run fails when any test fails; at the end a table shows
-# where the time went.
+# The machine has few cores, so nothing waits that need not: the real-window
+# tests (label e2e), the longest and mostly waiting for the program, start as
+# soon as the programs they run are built; the other tests of build/ start
+# once it and the fuzz targets are built; the remaining builds run beside
+# them at a lower priority, so that they take only the time the tests leave.
+# The run fails when any test fails. At the end a table shows where the time
+# went, and one line counts the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 JOBS="$(nproc)"
 # The real-window tests all at once: they wait far more than they compute.
 E2E_JOBS=8
-E2E_LOG="$PWD/build/e2e-tests.log"
-E2E_PID=""
+LOGS="$PWD/build"
 STARTED=$SECONDS
 TIMES=()
+BACKGROUND=()   # "pid|label|start|log" of the test runs in the background
 
 cleanup() {
-  if [ -n "$E2E_PID" ]; then
-    # The real-window tests run in a process group of their own.
-    kill -- -"$E2E_PID" 2>/dev/null || true
-  fi
+  local run
+  for run in "${BACKGROUND[@]}"; do
+    # Each background run is a process group of its own: stop all of it.
+    kill -- -"${run%%|*}" 2>/dev/null || true
+  done
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# timed LABEL COMMAND...: runs the command and notes how long it took.
+# bash -c "$MEASURED" _ CPUFILE COMMAND...: runs the command, then writes
+# the processor time it took, with everything it started, to CPUFILE (the
+# output of `times`: its second line is the user and system time of the
+# finished children, "1m2.500s 0m3.100s").
+MEASURED='out="$1"; shift; status=0; "$@" || status=$?; times > "$out"; exit "$status"'
+cpu_seconds() { # CPUFILE
+  awk 'NR == 2 {for (i = 1; i <= 2; i++) {split($i, t, /[ms]/); s += t[1] * 60 + t[2]}}
+       END {printf "%d", s}' "$1"
+}
+# timed LABEL COMMAND...: runs the command and notes its times.
 timed() {
   local label="$1" start=$SECONDS status=0
   shift
   echo "== $label"
-  "$@" || status=$?
-  TIMES+=("$label|$((SECONDS - start))")
+  bash -c "$MEASURED" _ "$LOGS/.cpu" "$@" || status=$?
+  TIMES+=("$label|$((SECONDS - start))|$(cpu_seconds "$LOGS/.cpu")")
   return "$status"
 }
-# run_ctest LOG ARGS...: ctest, its output also kept in LOG.
-run_ctest() {
-  local log="$1"
-  shift
-  ctest "$@" 2>&1 | tee "$log"
+# The lower priority of the builds that run beside tests.
+LOW=(nice -n 10)
+# in_background LABEL LOG ctest-arguments...: a ctest run in a process group
+# of its own, its output in LOG.
+in_background() {
+  local label="$1" log="$2"
+  shift 2
+  echo "== $label: started (output in $log, shown at the end)"
+  setsid bash -c "$MEASURED" _ "$log.cpu" ctest "$@" > "$log" 2>&1 &
+  BACKGROUND+=("$!|$label|$SECONDS|$log")
 }
-# The lower priority for the builds that run beside the real-window tests.
-background() { nice -n 10 "$@"; }
 
+mkdir -p "$LOGS"
 timed "packages" bash scripts/setup.sh packages test
-timed "build/: programs of the real-window tests" bash scripts/setup.sh build tests e2e_programs
+timed "build/: programs of the e2e tests" bash scripts/setup.sh build tests e2e_programs
+in_background "ctest build/ e2e" "$LOGS/e2e-tests.log" \
+  --test-dir build --output-on-failure -L e2e -j"$E2E_JOBS" "$@"
 
-# The real-window tests, in the background, in a process group of their own
-# (stopped with the run).
-mkdir -p build
-E2E_START=$SECONDS
-setsid ctest --test-dir build --output-on-failure -L e2e -j"$E2E_JOBS" "$@" > "$E2E_LOG" 2>&1 &
-E2E_PID=$!
-echo "== real-window tests started (label e2e; output in $E2E_LOG)"
+timed "build/: the rest" "${LOW[@]}" bash scripts/setup.sh build tests
+timed "build/fuzz" "${LOW[@]}" bash scripts/setup.sh build fuzz
+in_background "ctest build/ all but e2e" "$LOGS/other-tests.log" \
+  --test-dir build --output-on-failure -LE e2e -j"$JOBS" "$@"
 
-timed "build/: the rest (unit tests, checks)" background bash scripts/setup.sh build tests
-timed "build/fuzz: fuzz targets" background bash scripts/setup.sh build fuzz
-timed "build/asan: unit tests with sanitizers" background bash scripts/setup.sh build asan
-
+timed "build/asan: unit tests" "${LOW[@]}" bash scripts/setup.sh build asan
 status=0
-timed "ctest build/ (all but e2e)" run_ctest build/other-tests.log \
-  --test-dir build --output-on-failure -LE e2e -j"$JOBS" "$@" || status=1
-timed "ctest build/asan (unit)" run_ctest build/asan-tests.log \
-  --test-dir build/asan --output-on-failure -L unit -j"$JOBS" "$@" || status=1
+timed "ctest build/asan unit" bash -o pipefail -c 'log="$1"; shift; ctest "$@" 2>&1 | tee "$log"' \
+  _ "$LOGS/asan-tests.log" --test-dir build/asan --output-on-failure -L unit -j"$JOBS" "$@" || status=1
 
-echo "== real-window tests (label e2e)"
-e2e_status=0
-wait "$E2E_PID" || e2e_status=$?
-E2E_PID=""
-TIMES+=("ctest build/ e2e (from its start)|$((SECONDS - E2E_START))")
-cat "$E2E_LOG"
-[ "$e2e_status" -eq 0 ] || status=1
+# The background runs, in the order they started (the e2e tests first).
+for run in "${BACKGROUND[@]}"; do
+  IFS='|' read -r pid label start log <<< "$run"
+  run_status=0
+  wait "$pid" || run_status=$?
+  TIMES+=("$label (from its start)|$((SECONDS - start))|$(cpu_seconds "$log.cpu")")
+  echo "== $label"
+  cat "$log"
+  [ "$run_status" -eq 0 ] || status=1
+done
+BACKGROUND=()
 
 echo
-echo "Where the time went (seconds; the e2e tests ran beside the steps after"
-echo "the first build):"
+echo "Where the time went (seconds of wall-clock and of processor time; the"
+echo "background runs overlap the steps after their start):"
 for entry in "${TIMES[@]}"; do
-  printf '  %-44s %5d\n' "${entry%|*}" "${entry##*|}"
+  IFS='|' read -r label wall cpu <<< "$entry"
+  printf '  %-40s %5d %5d\n' "$label" "$wall" "$cpu"
 done
-printf '  %-44s %5d\n' "total" "$((SECONDS - STARTED))"
+printf '  %-40s %5d\n' "total" "$((SECONDS - STARTED))"
 
-# All three runs in one line: ctest ends each with "N% tests passed, F tests
-# failed out of T".
-read -r total failed < <(cat build/other-tests.log build/asan-tests.log "$E2E_LOG" |
-  sed -n 's/.* tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\).*/\1 \2/p' |
+# All runs in one line: ctest ends each with "N% tests passed, F tests failed
+# out of T".
+read -r total failed < <(cat "$LOGS"/e2e-tests.log "$LOGS"/other-tests.log "$LOGS"/asan-tests.log |
+  sed -n 's/.* tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' |
   awk '{f += $1; t += $2} END {print t + 0, f + 0}')
 echo "Tests: $((total - failed)) passed, $failed failed"
 exit "$status"
