@@ -9,7 +9,9 @@
 # tests (label e2e), the longest and mostly waiting for the program, start as
 # soon as the programs they run are built; the other tests of build/ start
 # once it and the fuzz targets are built; the remaining builds run beside
-# them at a lower priority, so that they take only the time the tests leave.
+# them. (No lower priority for the builds: the scheduler already serves the
+# waiting tests first when they wake, and on a shared machine a lower
+# priority would put the builds behind everyone else's.)
 # The run fails when any test fails. At the end a table shows where the time
 # went, and one line counts the tests.
 set -euo pipefail
@@ -51,8 +53,6 @@ timed() {
   TIMES+=("$label|$((SECONDS - start))|$(cpu_seconds "$LOGS/.cpu")")
   return "$status"
 }
-# The lower priority of the builds that run beside tests.
-LOW=(nice -n 10)
 # in_background LABEL LOG ctest-arguments...: a ctest run in a process group
 # of its own, its output in LOG.
 in_background() {
@@ -69,12 +69,12 @@ timed "build/: programs of the e2e tests" bash scripts/setup.sh build tests e2e_
 in_background "ctest build/ e2e" "$LOGS/e2e-tests.log" \
   --test-dir build --output-on-failure -L e2e -j"$E2E_JOBS" "$@"
 
-timed "build/: the rest" "${LOW[@]}" bash scripts/setup.sh build tests
-timed "build/fuzz" "${LOW[@]}" bash scripts/setup.sh build fuzz
+timed "build/: the rest" bash scripts/setup.sh build tests
+timed "build/fuzz" bash scripts/setup.sh build fuzz
 in_background "ctest build/ all but e2e" "$LOGS/other-tests.log" \
   --test-dir build --output-on-failure -LE e2e -j"$JOBS" "$@"
 
-timed "build/asan: unit tests" "${LOW[@]}" bash scripts/setup.sh build asan
+timed "build/asan: unit tests" bash scripts/setup.sh build asan
 status=0
 timed "ctest build/asan unit" bash -o pipefail -c 'log="$1"; shift; ctest "$@" 2>&1 | tee "$log"' \
   _ "$LOGS/asan-tests.log" --test-dir build/asan --output-on-failure -L unit -j"$JOBS" "$@" || status=1

@@ -121,11 +121,9 @@ build_tree() { # tree [target...]
       ;;
     asan)
       # Only what the unit tests need: their programs, and the program and
-      # session helper a few of them start. No precompiled header: with the
-      # sanitizers it costs more than it saves.
+      # session helper a few of them start.
       configure "$ROOT/build/asan" "$ROOT/build/asan-configure.log" -S "$ROOT" -B "$ROOT/build/asan" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEWICK_SANITIZE=ON -DBUILD_TESTING=ON \
-        -DTUMBLEWICK_PCH=OFF
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEWICK_SANITIZE=ON -DBUILD_TESTING=ON
       cmake --build "$ROOT/build/asan" -j"$JOBS" --target unit_tests
       ;;
     *)
