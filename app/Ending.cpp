@@ -1,13 +1,10 @@
 #include "app/Ending.h"
 
 #include "app/App.h"
-#include "common/widgets/storage.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <QWidget>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -32,34 +29,6 @@ extern "C" void onSignal(int) {
 }
 #endif
 
-class CloseWatcher : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Close && watched->isWidgetType())
-            Storage::setEnding(true);
-        return false;
-    }
-};
-
-bool s_quitting = false;
-
-void quitFromSignal() {
-    if (s_quitting || Storage::ending())
-        return;
-    s_quitting = true;
-    // A modal box or dialog would hold the quit inside its own loop: close
-    // it first (the way Escape would), then quit from the main loop.
-    QWidget *last = nullptr;
-    while (QWidget *modal = QApplication::activeModalWidget()) {
-        if (modal == last)
-            break;
-        last = modal;
-        modal->close();
-    }
-    QTimer::singleShot(0, qApp, [] { App::quitCommand(); });
-}
-
 } // namespace
 
 void catchSignals() {
@@ -79,24 +48,20 @@ void catchSignals() {
 #endif
 }
 
-void watch(QWidget *mainWindow) {
-    if (mainWindow)
-        mainWindow->installEventFilter(new CloseWatcher(mainWindow));
+void watch(App &app) {
 #ifdef Q_OS_UNIX
-    if (s_pipe[0] < 0 || !qApp)
+    if (s_pipe[0] < 0 || !QCoreApplication::instance())
         return;
-    auto *notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    auto *notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, &app);
+    QPointer<App> target(&app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [target] {
         char buffer[64];
         while (::read(s_pipe[0], buffer, sizeof buffer) > 0) {
         }
-        quitFromSignal();
+        if (target)
+            target->endBySignal();
     });
 #endif
-}
-
-int exitStatus(int loopStatus) {
-    return loopStatus == 0 && Storage::failedWhileEnding() ? 1 : loopStatus;
 }
 
 } // namespace Ending

@@ -1,7 +1,5 @@
 #include "app/MenuBars.h"
 
-#include "app/App.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -46,17 +44,10 @@ static QAction *addSeparator(QMenu *menu, const char *name) {
     return a;
 }
 
-template <class Handler> static void bind(QAction *a, Handler handler) {
-    QObject::connect(a, &QAction::triggered, a, [handler] {
-        if (App *app = App::instance())
-            (app->*handler)();
-    });
-}
-
-static void addQuit(QMenu *file) {
+static QAction *addQuit(QMenu *file) {
     QAction *quit = addItem(file, "FileQuit", QStringLiteral("Quit"), "Ctrl+Q");
     quit->setMenuRole(QAction::QuitRole);
-    QObject::connect(quit, &QAction::triggered, quit, [] { App::quitCommand(); });
+    return quit;
 }
 
 // ---------------------------------------------------------------------------
@@ -335,54 +326,48 @@ private:
 
 } // namespace
 
-QMenuBar *createMainBar(QWidget *window) {
-    auto *bar = new QMenuBar(window);
+MainMenu createMainBar(QWidget *window) {
+    MainMenu m;
+    auto *bar = m.bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
     auto *style = new CompactMenuBarStyle(QApplication::style()->name());
     style->setParent(bar);
     bar->setStyle(style);
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
-    addQuit(file);
-    QAction *print = addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
-    bind(print, &App::printHelp);
+    m.quit = addQuit(file);
+    m.printHelp = addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
 
     addEditMenu(bar, "UntitledMenu1", "UntitledMenu0");
 
     QMenu *scores = addMenu(bar, "ScoresMenu", QStringLiteral("Scores"));
-    bind(addItem(scores, "ScoresShow", QStringLiteral("Show Scores")), &App::showScores);
+    m.showScores = addItem(scores, "ScoresShow", QStringLiteral("Show Scores"));
 
     QMenu *words = addMenu(bar, "WordMaintenanceMenu", QStringLiteral("Word Maintenance"));
-    bind(addItem(words, "WordMaintenanceShow", QStringLiteral("Show Maintenance")),
-         &App::showMaintenance);
+    m.showMaintenance = addItem(words, "WordMaintenanceShow", QStringLiteral("Show Maintenance"));
 
     QMenu *sound = addMenu(bar, "SoundMenu", QStringLiteral("Sound"));
-    QAction *on = addItem(sound, "SoundSoundOn", QStringLiteral("On"));
-    QAction *off = addItem(sound, "SoundSoundOff", QStringLiteral("Off"));
+    m.soundOn = addItem(sound, "SoundSoundOn", QStringLiteral("On"));
+    m.soundOff = addItem(sound, "SoundSoundOff", QStringLiteral("Off"));
     // Exclusive, so choosing the item already checked keeps its mark; neither
     // is checked until the preferences are loaded.
     auto *soundGroup = new QActionGroup(sound);
     soundGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction *a : {on, off}) {
+    for (QAction *a : {m.soundOn, m.soundOff}) {
         a->setCheckable(true);
         soundGroup->addAction(a);
     }
-    bind(on, &App::soundOn);
-    bind(off, &App::soundOff);
 
     QMenu *update = addMenu(bar, "CheckForUpdateMenu", QStringLiteral("Check For Update"));
     update->menuAction()->setMenuRole(QAction::ApplicationSpecificRole);
-    bind(addItem(update, "CheckForUpdateCheckNow", QStringLiteral("Check Now")),
-         &App::checkForUpdate);
+    m.checkNow = addItem(update, "CheckForUpdateCheckNow", QStringLiteral("Check Now"));
 
     QMenu *help = addMenu(bar, "HelpMenu", QStringLiteral("TWK Help"));
-    QAction *showHelp = addItem(help, "HelpShow", QStringLiteral("Show Help"));
+    m.showHelp = addItem(help, "HelpShow", QStringLiteral("Show Help"));
     // F1, the usual key for help, opens it too.
-    showHelp->setShortcut(QKeySequence::HelpContents);
-    bind(showHelp, &App::showHelp);
-    QAction *about = addItem(help, "HelpAbout", QStringLiteral("About..."));
-    about->setMenuRole(QAction::AboutRole);
-    bind(about, &App::showAbout);
+    m.showHelp->setShortcut(QKeySequence::HelpContents);
+    m.about = addItem(help, "HelpAbout", QStringLiteral("About..."));
+    m.about->setMenuRole(QAction::AboutRole);
 
     // Every item outside the Edit menu is an application command.
     ShortcutScope *scope = ShortcutScope::instance();
@@ -390,23 +375,23 @@ QMenuBar *createMainBar(QWidget *window) {
         for (QAction *a : menu->actions())
             scope->addApplicationCommand(a);
     }
-    return bar;
+    return m;
 }
 
-QMenuBar *createHelpBar(QWidget *window) {
-    auto *bar = new QMenuBar(window);
+HelpMenu createHelpBar(QWidget *window) {
+    HelpMenu m;
+    auto *bar = m.bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar2"));
     window->setProperty(OwnBarProperty, true);
 
     QMenu *file = addMenu(bar, "FileMenu", QStringLiteral("&File"));
-    // Left for the window to connect to its own print handler.
-    addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
-    addQuit(file);
+    m.printHelp = addItem(file, "FilePrintHelp", QStringLiteral("Print Help"), "Ctrl+P");
+    m.quit = addQuit(file);
 
     addEditMenu(bar, "EditSeparator1", "EditSeparator2");
     // The window may already be active when it builds its bar.
     ShortcutScope::instance()->apply();
-    return bar;
+    return m;
 }
 
 } // namespace MenuBars

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QMenuBar;
 class QWidget;
 
@@ -12,7 +13,8 @@ class QWidget;
 //
 // How the commands reach their handlers:
 //  - The application commands of MenuBar1 (everything but the Edit items)
-//    call App's handlers. Their shortcuts (Ctrl+P, Ctrl+Q) have application
+//    are handed back in MainMenu; the application connects them to its
+//    handlers. Their shortcuts (Ctrl+P, Ctrl+Q) have application
 //    reach, so they work whatever window is in front, including the windows
 //    that have no bar of their own (Maintenance, GameScores, Congratulations,
 //    AboutBox, selfTest, updateWindow). Nothing needs to be done in those
@@ -20,24 +22,43 @@ class QWidget;
 //  - The Edit items of either bar act on the text field (QLineEdit,
 //    QPlainTextEdit or QTextEdit) that has the focus in the bar's own window,
 //    and are enabled only while that field can carry the command out.
-//  - Quit, in either bar, closes the main window, which saves the
-//    preferences and quits the program.
+//  - Quit, in either bar, is handed back too (HelpMenu::quit for the help
+//    window's bar); the application connects it.
 //
 // A window with a bar of its own (the help window):
 //    QMenuBar *bar = MenuBars::createHelpBar(this);
 //    setMenuBar(bar);                      // QMainWindow; for a plain QWidget
 //                                          // use layout()->setMenuBar(bar)
-//    connect(bar->findChild<QAction *>("FilePrintHelp"), &QAction::triggered,
-//            this, &HelpWindow::printHelp);
-//  createHelpBar leaves FilePrintHelp unconnected for that purpose; Quit and
-//  the Edit items are wired already. While such a window is the active
-//  window, MenuBar1's application-wide shortcuts step back to the main
-//  window's scope, so Ctrl+P and Ctrl+Q go to the window's own items (two
-//  matching shortcuts would be ambiguous, and Qt would fire neither).
+//  createHelpBar hands back FilePrintHelp, for the window's own print
+//  handler, and Quit, for the application; the Edit items are wired already. While such a window is
+//  the active window, MenuBar1's application-wide shortcuts step back to the main window's scope,
+//  so Ctrl+P and Ctrl+Q go to the window's own items (two matching shortcuts would be ambiguous,
+//  and Qt would fire neither).
 namespace MenuBars {
 
-QMenuBar *createMainBar(QWidget *window);
-QMenuBar *createHelpBar(QWidget *window);
+// The items of MenuBar1 whose commands belong to the application.
+struct MainMenu {
+    QMenuBar *bar = nullptr;
+    QAction *quit = nullptr;
+    QAction *printHelp = nullptr;
+    QAction *showScores = nullptr;
+    QAction *showMaintenance = nullptr;
+    QAction *soundOn = nullptr;
+    QAction *soundOff = nullptr;
+    QAction *checkNow = nullptr;
+    QAction *showHelp = nullptr;
+    QAction *about = nullptr;
+};
+
+// The items of MenuBar2 whose commands are not the Edit items.
+struct HelpMenu {
+    QMenuBar *bar = nullptr;
+    QAction *printHelp = nullptr;
+    QAction *quit = nullptr;
+};
+
+MainMenu createMainBar(QWidget *window);
+HelpMenu createHelpBar(QWidget *window);
 
 // True when `window` carries a bar of its own made by createHelpBar.
 bool hasOwnBar(const QWidget *window);

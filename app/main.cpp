@@ -1,10 +1,11 @@
 #include "app/App.h"
 #include "app/Ending.h"
+#include "app/Session.h"
+#include "common/core/storage.h"
+#include "common/core/version.h"
 #include "common/widgets/accessibility.h"
 #include "common/widgets/appicon.h"
 #include "common/widgets/fonts.h"
-#include "common/widgets/storage.h"
-#include "game/GameWindow.h"
 
 #include <QApplication>
 
@@ -20,7 +21,10 @@ int main(int argc, char *argv[]) {
     Fonts::installSubstitutions();
     // Temporary files of saves that a kill or a power cut interrupted.
     Storage::removeLeftovers();
-    App app;
-    Ending::watch(GameWindow::instance());
-    return Ending::exitStatus(application.exec());
+    // The player's data, then the application that shows it.
+    Session session;
+    App app(session);
+    app.start();
+    Ending::watch(app);
+    return app.exitStatus(application.exec());
 }

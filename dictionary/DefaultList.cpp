@@ -1,6 +1,13 @@
 #include "dictionary/DefaultList.h"
 
+#include "common/core/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
 
 namespace DefaultList {
 
@@ -24,6 +31,41 @@ const PackedLines &packed() {
 const std::vector<std::string> &words() {
     static const std::vector<std::string> rows = packed().toVector();
     return rows;
+}
+
+QStringList searchPaths(const QString &language) {
+    const QString name = QStringLiteral("tumblewick/words/%1.txt").arg(language);
+    QStringList paths;
+    if (QCoreApplication::instance()) {
+        const QString here = QCoreApplication::applicationDirPath();
+        paths << here + QStringLiteral("/../share/") + name
+              << here + QStringLiteral("/share/") + name;
+    }
+    for (const QString &folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        paths << folder + u'/' + name;
+    return paths;
+}
+
+const PackedLines &packedFor(const QString &language) {
+    if (language == QLatin1String("en"))
+        return packed();
+    static QHash<QString, PackedLines> lists;
+    const auto found = lists.constFind(language);
+    if (found != lists.constEnd())
+        return *found;
+    PackedLines rows;
+    bool read = false;
+    for (const QString &path : searchPaths(language)) {
+        if (QFileInfo(path).isFile() &&
+            TextFile::readLines(path, rows, nullptr, TextFile::EmptyLines::Skip, -1,
+                                PackedLines::Ends::LFOrCR)) {
+            read = true;
+            break;
+        }
+    }
+    // Without its list a language plays with the English words.
+    return *lists.insert(language, read ? std::move(rows) : packed());
 }
 
 } // namespace DefaultList

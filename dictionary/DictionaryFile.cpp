@@ -10,7 +10,7 @@ bool readWordFile(const QString &path, PackedLines &rows, QString *error) {
 }
 
 PackedLines parse(const char *data, size_t size) {
-    return PackedLines::split(std::string(data, size), true);
+    return PackedLines::split(std::string(data, size), true, PackedLines::Ends::LFOrCR);
 }
 
 } // namespace DictionaryFile

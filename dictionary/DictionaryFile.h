@@ -4,17 +4,17 @@
 
 #include <QString>
 
-// The dictionary file format: one word per line, exact bytes, LF written,
-// LF or CRLF read. Empty lines are skipped (a file the program wrote never
-// holds one), so a blank line in a hand-edited file loses nothing.
+// The dictionary file format: one word per line, exact bytes, LF written;
+// LF, CRLF or a CR on its own read, as in the word files the user loads, so
+// no word ever holds a line end. Empty lines are skipped (a file the
+// program wrote never holds one), so a blank line in a hand-edited file
+// loses nothing.
 namespace DictionaryFile {
 
-// How the lines are read: LF or CRLF ends a line (TextFile's default), and
-// empty lines are skipped.
+// Empty lines are skipped.
 inline constexpr TextFile::EmptyLines EmptyLines = TextFile::EmptyLines::Skip;
 
-// Reads a word file chosen by the user: the same format, and a lone CR
-// (an old Mac line end) also ends a line, so no word ever holds a CR or LF.
+// Reads a word file chosen by the user: the same format.
 bool readWordFile(const QString &path, PackedLines &rows, QString *error = nullptr);
 
 // Parses file contents (for tests and fuzzing).

@@ -2,14 +2,13 @@
 
 #include "common/core/numbers.h"
 #include "common/core/textfile.h"
+#include "common/core/wordbound.h"
 #include "common/widgets/defaultbutton.h"
+#include "common/widgets/filemessages.h"
 #include "common/widgets/msgbox.h"
-#include "common/widgets/storage.h"
-#include "dictionary/DefaultList.h"
 #include "dictionary/DictionaryFile.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,10 +49,10 @@ QString MaintenanceWindow::dialogStartFolder() {
     return QDir::homePath();
 }
 
-MaintenanceWindow::MaintenanceWindow()
+MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      m_words(new WordList(this)) {
+      m_dictionary(dictionary) {
     setObjectName(QStringLiteral("Maintenance"));
     setWindowTitle(QStringLiteral("Maintenance"));
     setFixedSize(300, 471);
@@ -64,40 +63,40 @@ MaintenanceWindow::MaintenanceWindow()
     // A table of one column rather than a QListView: a list view lays every
     // row out again after each insert or removal (50 ms and more with a
     // million words), a table only keeps one fixed row height.
-    wordList = new QTableView(this);
-    wordList->setObjectName(QStringLiteral("Wordwell"));
-    wordList->setGeometry(18, 16, 262, 178);
+    m_wordList = new QTableView(this);
+    m_wordList->setObjectName(QStringLiteral("Wordwell"));
+    m_wordList->setGeometry(18, 16, 262, 178);
     // The list is given to the view when the window is first shown (see
     // showEvent).
-    wordList->horizontalHeader()->hide();
-    wordList->horizontalHeader()->setStretchLastSection(true);
-    wordList->verticalHeader()->hide();
-    wordList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    wordList->verticalHeader()->setDefaultSectionSize(wordList->fontMetrics().height() + 4);
-    wordList->setShowGrid(false);
-    wordList->setWordWrap(false);
-    wordList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    wordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    wordList->setSelectionMode(QAbstractItemView::SingleSelection);
-    wordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    wordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    wordList->setAccessibleName(QStringLiteral("Words"));
+    m_wordList->horizontalHeader()->hide();
+    m_wordList->horizontalHeader()->setStretchLastSection(true);
+    m_wordList->verticalHeader()->hide();
+    m_wordList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_wordList->verticalHeader()->setDefaultSectionSize(m_wordList->fontMetrics().height() + 4);
+    m_wordList->setShowGrid(false);
+    m_wordList->setWordWrap(false);
+    m_wordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_wordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_wordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_wordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_wordList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_wordList->setAccessibleName(QStringLiteral("Words"));
     // Tab leaves the list for New Word and the buttons; the arrow keys move
     // between the words.
-    wordList->setTabKeyNavigation(false);
+    m_wordList->setTabKeyNavigation(false);
 
-    wordCountCaption = new QLabel(QStringLiteral("Number of words:"), this);
-    wordCountCaption->setObjectName(QStringLiteral("StaticText1"));
-    wordCountCaption->setGeometry(55, 205, 122, 20);
-    wordCountCaption->setFont(bold);
+    m_wordCountCaption = new QLabel(QStringLiteral("Number of words:"), this);
+    m_wordCountCaption->setObjectName(QStringLiteral("StaticText1"));
+    m_wordCountCaption->setGeometry(55, 205, 122, 20);
+    m_wordCountCaption->setFont(bold);
 
-    wordCount = new QLabel(this);
-    wordCount->setObjectName(QStringLiteral("NumWords"));
-    wordCount->setGeometry(189, 205, 65, 20);
-    wordCount->setFont(bold);
-    wordCount->setTextFormat(Qt::PlainText);
+    m_wordCount = new QLabel(this);
+    m_wordCount->setObjectName(QStringLiteral("NumWords"));
+    m_wordCount->setGeometry(189, 205, 65, 20);
+    m_wordCount->setFont(bold);
+    m_wordCount->setTextFormat(Qt::PlainText);
     // A screen reader reads the count itself; the caption describes it.
-    wordCount->setAccessibleDescription(QStringLiteral("Number of words"));
+    m_wordCount->setAccessibleDescription(QStringLiteral("Number of words"));
 
     const auto button = [this, &bold](const char *name, const QString &caption, int x, int y, int w,
                                       int h) {
@@ -109,61 +108,54 @@ MaintenanceWindow::MaintenanceWindow()
         return b;
     };
 
-    deleteWordButton =
+    m_deleteWordButton =
         button("DeleteWord", QStringLiteral("Delete Selected Word"), 69, 287, 157, 20);
-    addWordButton = button("AddWord", QStringLiteral("Add Word"), 196, 247, 85, 20);
+    m_addWordButton = button("AddWord", QStringLiteral("Add Word"), 196, 247, 85, 20);
     // A click on Add Word leaves the focus in New Word, so the next word can
     // be typed at once; Tab still reaches the button.
-    addWordButton->setFocusPolicy(Qt::TabFocus);
+    m_addWordButton->setFocusPolicy(Qt::TabFocus);
 
-    newWord = new QLineEdit(this);
-    newWord->setObjectName(QStringLiteral("NewWord"));
-    newWord->setGeometry(18, 247, 166, 22);
-    newWord->setMaxLength(int(WordList::kMaxWordBytes));
-    newWord->setAccessibleName(QStringLiteral("New word"));
+    m_newWord = new QLineEdit(this);
+    m_newWord->setObjectName(QStringLiteral("NewWord"));
+    m_newWord->setGeometry(18, 247, 166, 22);
+    m_newWord->setMaxLength(WordBound::MaxLength);
+    m_newWord->setAccessibleName(QStringLiteral("New word"));
 
-    loadFileButton = button("AddFile", QStringLiteral("Load File"), 38, 350, 80, 20);
+    m_loadFileButton = button("AddFile", QStringLiteral("Load File"), 38, 350, 80, 20);
 
-    separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("Separator1"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(22, 323, 251, 10);
+    m_separator = new QFrame(this);
+    m_separator->setObjectName(QStringLiteral("Separator1"));
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Sunken);
+    m_separator->setGeometry(22, 323, 251, 10);
 
-    saveFileButton = button("SaveFile", QStringLiteral("Save File"), 178, 350, 80, 20);
-    clearTableButton = button("ClearTable", QStringLiteral("Clear Table"), 30, 390, 96, 20);
-    sortTableButton = button("SortTable", QStringLiteral("Sort Table"), 170, 390, 96, 20);
-    useDefaultListButton =
+    m_saveFileButton = button("SaveFile", QStringLiteral("Save File"), 178, 350, 80, 20);
+    m_clearTableButton = button("ClearTable", QStringLiteral("Clear Table"), 30, 390, 96, 20);
+    m_sortTableButton = button("SortTable", QStringLiteral("Sort Table"), 170, 390, 96, 20);
+    m_useDefaultListButton =
         button("UseDefaultList", QStringLiteral("Use Default List"), 85, 431, 125, 20);
 
     // The tab order is the creation order above.
 
-    connect(wordList, &QAbstractItemView::pressed, this, &MaintenanceWindow::onWordClicked);
-    connect(newWord, &QLineEdit::textChanged, this, &MaintenanceWindow::onNewWordEdited);
-    connect(addWordButton, &QPushButton::clicked, this, &MaintenanceWindow::addWord);
-    connect(deleteWordButton, &QPushButton::clicked, this, &MaintenanceWindow::deleteSelectedWord);
-    connect(loadFileButton, &QPushButton::clicked, this, &MaintenanceWindow::loadFile);
-    connect(saveFileButton, &QPushButton::clicked, this, &MaintenanceWindow::saveFile);
-    connect(clearTableButton, &QPushButton::clicked, this, &MaintenanceWindow::clearTable);
-    connect(sortTableButton, &QPushButton::clicked, this, &MaintenanceWindow::sortTable);
-    connect(useDefaultListButton, &QPushButton::clicked, this, &MaintenanceWindow::useDefaultList);
+    connect(m_wordList, &QAbstractItemView::pressed, this, &MaintenanceWindow::onWordClicked);
+    connect(m_newWord, &QLineEdit::textChanged, this, &MaintenanceWindow::onNewWordEdited);
+    connect(m_addWordButton, &QPushButton::clicked, this, &MaintenanceWindow::addWord);
+    connect(m_deleteWordButton, &QPushButton::clicked, this,
+            &MaintenanceWindow::deleteSelectedWord);
+    connect(m_loadFileButton, &QPushButton::clicked, this, &MaintenanceWindow::loadFile);
+    connect(m_saveFileButton, &QPushButton::clicked, this, &MaintenanceWindow::saveFile);
+    connect(m_clearTableButton, &QPushButton::clicked, this, &MaintenanceWindow::clearTable);
+    connect(m_sortTableButton, &QPushButton::clicked, this, &MaintenanceWindow::sortTable);
+    connect(m_useDefaultListButton, &QPushButton::clicked, this,
+            &MaintenanceWindow::useDefaultList);
 
     // Return presses the current default button (the list and the entry
     // field leave Return to the window).
     DefaultButtonFilter::install(this);
-
-    const auto changed = [this] {
-        m_keepUnreadableFile = false;
-        m_loadedStamp.clear();
-    };
-    connect(m_words, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_words, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_words, &QAbstractItemModel::modelReset, this, changed);
-    connect(m_words, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
 void MaintenanceWindow::onOpen() {
-    loadDictionary();
+    m_dictionary.load();
     showCountGrouped();
 }
 
@@ -172,108 +164,61 @@ void MaintenanceWindow::onOpen() {
 // shows (with a million words, 25 ms and 8 MB at start-up) that a window
 // nobody opens does not need.
 void MaintenanceWindow::showEvent(QShowEvent *event) {
-    if (!wordList->model())
-        wordList->setModel(m_words);
+    if (!m_wordList->model())
+        m_wordList->setModel(&words());
     QWidget::showEvent(event);
 }
 
 void MaintenanceWindow::closeEvent(QCloseEvent *event) {
-    saveDictionary();
+    m_dictionary.save();
     event->accept();
 }
 
-// Size and modification time: a file with the same stamp is taken to hold
-// what it held when the stamp was taken.
-static QString stampOf(const QFileInfo &file) {
-    return QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
-}
-
-void MaintenanceWindow::loadDictionary() {
-    const QString name = QString::fromLatin1(Storage::DictionaryFile);
-    const QString path = Storage::filePath(name);
-    // Words whose save failed are kept until a save succeeds.
-    if (PackedLines kept; Storage::unsaved(name, kept)) {
-        m_words->replaceAll(std::move(kept));
-        return;
-    }
-    const QFileInfo info(path);
-    if (info.exists()) {
-        const QString stamp = stampOf(info);
-        if (!m_loadedStamp.isEmpty() && stamp == m_loadedStamp)
-            return;
-        // A file that exists but cannot be read leaves the dictionary empty
-        // rather than bringing back the default list, and is not overwritten
-        // at close unless the user fills the list anew.
-        PackedLines rows;
-        QString error;
-        const bool ok = Storage::readLines(name, rows, &error, DictionaryFile::EmptyLines);
-        const bool reported = m_keepUnreadableFile;
-        m_words->replaceAll(std::move(rows));
-        if (!ok && !reported)
-            Storage::tellReadFailure(path, error);
-        m_keepUnreadableFile = !ok;
-        if (ok)
-            m_loadedStamp = stamp;
-    } else {
-        useDefaultList();
-        // Once saved, the file holds the list as it is: a second load
-        // (start-up asks for one) has nothing to read.
-        if (saveDictionary())
-            m_loadedStamp = stampOf(QFileInfo(path));
-    }
-}
-
-bool MaintenanceWindow::saveDictionary() {
-    if (m_keepUnreadableFile)
-        return false;
-    return Storage::save(QString::fromLatin1(Storage::DictionaryFile), m_words->packed());
-}
-
 void MaintenanceWindow::useDefaultList() {
-    m_words->replaceAll(DefaultList::packed());
+    m_dictionary.useDefaultList();
     showCountPlain();
 }
 
 void MaintenanceWindow::showCountGrouped() {
-    m_shownCount = m_words->count();
-    wordCount->setText(formatGrouped(m_shownCount));
+    m_shownCount = words().count();
+    m_wordCount->setText(formatGrouped(m_shownCount));
 }
 
 void MaintenanceWindow::showCountPlain() {
-    wordCount->setText(Str(m_words->count()));
+    m_wordCount->setText(Str(words().count()));
 }
 
 bool MaintenanceWindow::onWordClicked() {
-    addWordButton->setDefault(false);
-    deleteWordButton->setDefault(true);
+    m_addWordButton->setDefault(false);
+    m_deleteWordButton->setDefault(true);
     return false;
 }
 
 void MaintenanceWindow::onNewWordEdited() {
-    deleteWordButton->setDefault(false);
-    addWordButton->setDefault(true);
+    m_deleteWordButton->setDefault(false);
+    m_addWordButton->setDefault(true);
 }
 
 void MaintenanceWindow::addWord() {
-    const QString text = newWord->text();
+    const QString text = m_newWord->text();
     if (text.isEmpty())
         return;
     for (const QString &word : WordList::splitEntry(text))
-        m_words->append(word);
+        words().append(word);
     showCountGrouped();
-    newWord->clear();
+    m_newWord->clear();
 }
 
 void MaintenanceWindow::deleteSelectedWord() {
-    if (!wordList->selectionModel())
+    if (!m_wordList->selectionModel())
         return; // never shown: nothing can be selected
-    const QModelIndexList selected = wordList->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_wordList->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    m_words->removeAt(selected.first().row());
+    words().removeAt(selected.first().row());
     // The list would move the selection to the next word; a second Return
     // must not delete that one too.
-    wordList->selectionModel()->clearSelection();
+    m_wordList->selectionModel()->clearSelection();
     showCountGrouped();
 }
 
@@ -281,16 +226,16 @@ void MaintenanceWindow::clearTable() {
     if (MsgBox::confirm(QStringLiteral("Last chance - I'm going to clear the table!")) !=
         MsgBox::OK)
         return;
-    m_words->clear();
+    words().clear();
     showCountPlain();
 }
 
 void MaintenanceWindow::sortTable() {
-    m_words->sortAscending();
+    words().sortAscending();
 }
 
 void MaintenanceWindow::removeWordsWithApostrophes() {
-    m_words->removeWordsWithApostrophes();
+    words().removeWordsWithApostrophes();
     showCountPlain();
 }
 
@@ -311,10 +256,10 @@ void MaintenanceWindow::replaceWordsFromChosenFile() {
     PackedLines rows;
     QString error;
     if (!DictionaryFile::readWordFile(path, rows, &error)) {
-        Storage::tellReadFailure(path, error, QStringLiteral("The word list is unchanged."));
+        FileMessages::tellReadFailure(path, error, tr("The word list is unchanged."));
         return;
     }
-    m_words->replaceAll(std::move(rows));
+    words().replaceAll(std::move(rows));
 }
 
 void MaintenanceWindow::saveFile() {
@@ -324,7 +269,7 @@ void MaintenanceWindow::saveFile() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!TextFile::writeLines(path, m_words->packed(), &error)) {
-        Storage::tellSaveFailure(path, error);
+    if (!TextFile::writeLines(path, words().packed(), &error)) {
+        FileMessages::tellSaveFailure(path, error);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/widgets/sharedwindow.h"
-#include "dictionary/WordList.h"
+#include "dictionary/Dictionary.h"
 
 #include <QWidget>
 #include <functional>
@@ -11,45 +11,23 @@ class QLineEdit;
 class QTableView;
 class QPushButton;
 
-// The word list maintenance window. Its list wordList is the dictionary the
-// game draws from; it is loaded when the window is created and saved when the
-// window closes.
+// The word list maintenance window: a view of the dictionary, which it edits.
+// Opening the window loads the dictionary file; closing it saves it.
 class MaintenanceWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = false;
     // Where the window's content area goes each time the program shows it.
     static constexpr QPoint HomePosition{699, 70};
-    static MaintenanceWindow *instance() { return Shared<MaintenanceWindow>::instance(); }
     static MaintenanceWindow *existing() { return Shared<MaintenanceWindow>::existing(); }
 
-    MaintenanceWindow();
+    explicit MaintenanceWindow(Dictionary &dictionary);
 
-    WordList &words() { return *m_words; }
+    Dictionary &dictionary() { return m_dictionary; }
+    WordList &words() { return m_dictionary.words(); }
 
-    // Controls, in tab order. The default list is plain data (DefaultList),
-    // and Fixit (removeWordsWithApostrophes) has no button of its own: the
-    // user never saw either.
-    QTableView *wordList = nullptr;
-    QLabel *wordCountCaption = nullptr;
-    QLabel *wordCount = nullptr;
-    QPushButton *deleteWordButton = nullptr;
-    QPushButton *addWordButton = nullptr;
-    QLineEdit *newWord = nullptr;
-    QPushButton *loadFileButton = nullptr;
-    QFrame *separator = nullptr;
-    QPushButton *saveFileButton = nullptr;
-    QPushButton *clearTableButton = nullptr;
-    QPushButton *sortTableButton = nullptr;
-    QPushButton *useDefaultListButton = nullptr;
-
+    // Loads the dictionary file (see Dictionary::load) and shows the count.
     void onOpen();
-    // Reads the dictionary file; a missing file is replaced by the default
-    // list, which is saved at once.
-    void loadDictionary();
-    // Returns false when nothing was written because the file is kept or
-    // the save failed (which the user is told).
-    bool saveDictionary();
 
     // A click on a row makes Delete Selected Word the default button;
     // typing makes Add Word the default. onWordClicked returns false: the
@@ -100,14 +78,23 @@ private:
     // of the list's.
     void replaceWordsFromChosenFile();
 
-    WordList *m_words;
-    // Set when the dictionary file exists but could not be read: closing the
-    // window then leaves that file alone unless the list has been changed.
-    bool m_keepUnreadableFile = false;
-    // Size and modification time of the file the rows were last loaded from,
-    // while the rows are unchanged since: loading the same file again (as
-    // start-up does) then has nothing to do.
-    QString m_loadedStamp;
+    Dictionary &m_dictionary;
     // The dictionary's size as last shown grouped.
     qint64 m_shownCount = 0;
+
+    // Controls, in tab order. The default list is plain data (DefaultList),
+    // and Fixit (removeWordsWithApostrophes) has no button of its own: the
+    // user never saw either.
+    QTableView *m_wordList = nullptr;
+    QLabel *m_wordCountCaption = nullptr;
+    QLabel *m_wordCount = nullptr;
+    QPushButton *m_deleteWordButton = nullptr;
+    QPushButton *m_addWordButton = nullptr;
+    QLineEdit *m_newWord = nullptr;
+    QPushButton *m_loadFileButton = nullptr;
+    QFrame *m_separator = nullptr;
+    QPushButton *m_saveFileButton = nullptr;
+    QPushButton *m_clearTableButton = nullptr;
+    QPushButton *m_sortTableButton = nullptr;
+    QPushButton *m_useDefaultListButton = nullptr;
 };

@@ -56,13 +56,6 @@ public:
     // Longest part of a row the view shows.
     static constexpr qsizetype kMaxShownBytes = 200;
 
-    // Longest word the game plays, in bytes of UTF-8: 64 letters of any
-    // script, far more than the letter pot shows. A longer row stays in the
-    // dictionary, byte for byte, but is never drawn, and the entry fields
-    // (New Word, Your Word) take at most this many characters, so any word
-    // that can be drawn can be typed, and a huge paste costs nothing.
-    static constexpr qsizetype kMaxWordBytes = 256;
-
 private:
     PackedLines m_rows;
 };

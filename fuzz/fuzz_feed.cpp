@@ -13,6 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const bool current = UpdateFeed::isCurrent(page, 1, 6, 0);
     (void)current;
     const UpdateFeed::Decision d = UpdateFeed::decide(page, 1, 6, 0);
+    if (d.outcome == UpdateFeed::Decision::Offer || d.outcome == UpdateFeed::Decision::Current) {
+        // A version short enough for a box, on one line, without controls.
+        FUZZ_CHECK(d.version.size() <= UpdateFeed::MaxVersionChars);
+        for (const QChar c : d.version)
+            FUZZ_CHECK(c.category() != QChar::Other_Control &&
+                       c.category() != QChar::Other_Format &&
+                       c.category() != QChar::Separator_Line &&
+                       c.category() != QChar::Separator_Paragraph);
+    }
     if (d.outcome == UpdateFeed::Decision::Offer) {
         FUZZ_CHECK(!d.version.isEmpty());
         FUZZ_CHECK(!UpdateFeed::isCurrent(d.version, 1, 6, 0));
@@ -20,5 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     if (page.isEmpty())
         FUZZ_CHECK(d.outcome == UpdateFeed::Decision::CloseSilently);
+    // What the offer shows of the description stays within its bounds.
+    const QString shown = UpdateFeed::shownDescription(d.description);
+    FUZZ_CHECK(shown.size() <=
+               UpdateFeed::MaxShownDescriptionChars + 1 + UpdateFeed::cutMark().size());
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "game/Game.h"
 
+#include "common/core/packedlines.h"
 #include "common/widgets/sound.h"
-#include "dictionary/WordList.h"
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
 
@@ -16,36 +16,54 @@ struct BuiltInSounds::Impl {
     Sound ok3{QStringLiteral("OK3")};
 };
 
-BuiltInSounds::BuiltInSounds() : d(std::make_unique<Impl>()) {}
-BuiltInSounds::~BuiltInSounds() = default;
-void BuiltInSounds::timeUp() {
-    d->microwave.playToEnd();
+BuiltInSounds::BuiltInSounds(QObject *parent) : GameSounds(parent), d(std::make_unique<Impl>()) {
+    connect(&d->microwave, &Sound::finished, this, &GameSounds::finished);
+    connect(&d->ok3, &Sound::finished, this, &GameSounds::finished);
 }
-void BuiltInSounds::newHighScore() {
-    d->ok3.playToEnd();
+
+BuiltInSounds::~BuiltInSounds() = default;
+
+void BuiltInSounds::play(Kind kind) {
+    (kind == Kind::TimeUp ? d->microwave : d->ok3).play();
 }
 
 Game::Game(Preferences *preferences, WordSource words, TenthScore tenthScore, TurnClock *clock,
            GameSounds *sounds, QObject *parent)
     : QObject(parent), m_preferences(preferences), m_words(std::move(words)),
       m_tenthScore(std::move(tenthScore)), m_clock(clock ? clock : new TimerClock),
-      m_random(std::make_unique<Random>()) {
+      m_sounds(sounds ? sounds : new BuiltInSounds(this)), m_random(std::make_unique<Random>()) {
     m_clock->setParent(this);
-    if (sounds)
-        setSounds(sounds);
-    else
-        m_sounds = std::make_shared<BuiltInSounds>();
     connect(m_clock, &TurnClock::ticked, this, &Game::tick);
+    connect(m_sounds, &GameSounds::finished, this, &Game::onSoundFinished);
 }
 
 Game::~Game() = default;
 
-void Game::setSounds(GameSounds *sounds) {
-    m_sounds = std::shared_ptr<GameSounds>(sounds, [](GameSounds *) {});
-}
-
 void Game::setRandom(std::unique_ptr<Random> random) {
     m_random = std::move(random);
+}
+
+bool Game::commandAllowed(Command command, Phase phase) {
+    switch (command) {
+    case Command::StartGame:
+    case Command::EndGame:
+        // Start Game and End Game are never disabled; only the end of a turn
+        // plays out first.
+        return phase != Phase::TurnEnding;
+    case Command::StartTurn:
+        return phase == Phase::BetweenTurns;
+    case Command::EnterWord:
+    case Command::Tick:
+        return phase == Phase::TurnRunning;
+    }
+    return false;
+}
+
+void Game::setPhase(Phase phase) {
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    emit phaseChanged(phase);
 }
 
 // Finds a letter in what is left of the pot; capitals and small letters
@@ -76,11 +94,11 @@ Game::Verdict Game::checkEntry(const QString &entry, const QString &potText, con
 QString Game::bannerText(Verdict verdict) {
     switch (verdict) {
     case Verdict::WrongLength:
-        return QStringLiteral("Nope!");
+        return tr("Nope!");
     case Verdict::MissingLetters:
-        return QStringLiteral("Missing Letters!");
+        return tr("Missing Letters!");
     case Verdict::NotMyWord:
-        return QStringLiteral("Not my word!");
+        return tr("Not my word!");
     case Verdict::Correct:
     case Verdict::NoTurn:
         break;
@@ -102,18 +120,19 @@ void Game::resetTurnCounters() {
     emit countersChanged(m_wordsThisTurn, m_pointsThisTurn, m_totalPoints);
 }
 
-// With no word that can be scrambled the pot stays empty, and an empty pot
-// never scores.
-void Game::drawWord() {
-    const WordList *words = m_words ? m_words() : nullptr;
+// Draws the next word. With no word that can be drawn and scrambled the pot
+// stays empty, and an empty pot never scores.
+bool Game::drawWord() {
+    const PackedLines *rows = m_words ? m_words() : nullptr;
     const Scrambler::Draw d =
-        words ? Scrambler::draw(
-                    words->count(),
-                    [words](int i) { return Scrambler::playable(words->bytesView(i)); }, *m_random)
-              : Scrambler::Draw{};
+        rows ? Scrambler::draw(
+                   int(rows->size()),
+                   [rows](int i) { return Scrambler::playable((*rows)[size_t(i)]); }, *m_random)
+             : Scrambler::Draw{};
     m_word = d.word;
     m_scramble = d.scramble;
     emit scrambleChanged(m_scramble);
+    return d.found;
 }
 
 // A turn lasts as long as the preferences say. With no length chosen, a
@@ -133,38 +152,42 @@ void Game::startCountdown() {
 }
 
 bool Game::startGame() {
+    if (!allows(Command::StartGame))
+        return false;
     m_totalPoints = 0;
     resetTurnCounters();
     m_turn = 1;
-    m_phase = Phase::TurnRunning;
+    setPhase(Phase::TurnRunning);
     emit turnChanged(m_turn);
     emit gameStarted();
-
-    const WordList *words = m_words ? m_words() : nullptr;
-    if (words && words->count() > 0) {
-        drawWord();
+    if (drawWord()) {
         startCountdown();
         return true;
     }
-    // A countdown of the game abandoned by this start stops too: the new game
-    // has no word, so no countdown runs.
+    // No word can be drawn (none at all, or none that can be scrambled or
+    // played): no countdown runs, the countdown of a game abandoned by this
+    // start included.
     m_clock->stop();
+    m_secondsLeft = 0;
     emit dictionaryEmpty();
     return false;
 }
 
-void Game::startTurn() {
+bool Game::startTurn() {
+    if (!allows(Command::StartTurn))
+        return false;
     resetTurnCounters();
     ++m_turn;
-    m_phase = Phase::TurnRunning;
+    setPhase(Phase::TurnRunning);
     emit turnChanged(m_turn);
     emit turnStarted();
     drawWord();
     startCountdown();
+    return true;
 }
 
 Game::Verdict Game::enterWord(const QString &entry) {
-    if (m_phase != Phase::TurnRunning)
+    if (!allows(Command::EnterWord))
         return Verdict::NoTurn;
     const Verdict verdict = checkEntry(entry, m_scramble, m_word);
     if (verdict != Verdict::Correct) {
@@ -177,32 +200,33 @@ Game::Verdict Game::enterWord(const QString &entry) {
     m_totalPoints += points;
     emit countersChanged(m_wordsThisTurn, m_pointsThisTurn, m_totalPoints);
     drawWord();
+    // Told with the next word in the pot.
+    emit wordScored(entry, points, m_totalPoints);
     return verdict;
 }
 
-void Game::endGame() {
+bool Game::endGame() {
+    if (!allows(Command::EndGame))
+        return false;
     m_wordsThisTurn = 0;
     m_pointsThisTurn = 0;
     m_totalPoints = 0;
     m_word.clear();
     m_scramble.clear();
     m_clock->stop();
-    m_phase = Phase::Idle;
+    setPhase(Phase::Idle);
     emit countersChanged(0, 0, 0);
     emit scrambleChanged(m_scramble);
     emit gameEnded();
+    return true;
 }
 
 bool Game::entersTopTen(qint32 total, const std::function<double()> &tenthScore) {
     return total > 0 && tenthScore && tenthScore() < double(total);
 }
 
-void Game::checkTopTen() {
-    m_enteredTopTen = entersTopTen(m_totalPoints, m_tenthScore);
-}
-
 void Game::tick() {
-    if (m_phase != Phase::TurnRunning || m_secondsLeft <= 0)
+    if (!allows(Command::Tick) || m_secondsLeft <= 0)
         return;
     --m_secondsLeft;
     emit secondsLeftChanged(m_secondsLeft);
@@ -210,27 +234,46 @@ void Game::tick() {
         return;
 
     m_clock->stop();
-    m_phase = Phase::BetweenTurns;
-    emit message(QStringLiteral("Time's Up!"));
+    setPhase(Phase::TurnEnding);
+    emit message(tr("Time's Up!"));
     emit timeUp(m_word);
-    // A sound plays to its end; the game may be gone when it returns, but
-    // not the sounds, which this copy keeps.
-    QPointer<Game> self(this);
-    const std::shared_ptr<GameSounds> sounds = m_sounds;
-    if (m_preferences && m_preferences->soundOn())
-        sounds->timeUp();
-    if (!self)
+    if (m_preferences && m_preferences->soundOn()) {
+        m_waiting = Waiting::TimeUpSound;
+        m_sounds->play(GameSounds::Kind::TimeUp);
         return;
-    emit turnOver();
-    if (!self || m_turn != TurnsPerGame || m_phase != Phase::BetweenTurns)
-        return;
+    }
+    afterTimeUpSound();
+}
 
-    checkTopTen();
-    if (m_preferences && m_preferences->soundOn() && m_enteredTopTen)
-        sounds->newHighScore();
-    if (!self)
+void Game::onSoundFinished() {
+    const Waiting was = m_waiting;
+    m_waiting = Waiting::Nothing;
+    if (m_phase != Phase::TurnEnding)
         return;
-    m_phase = Phase::GameOver;
+    if (was == Waiting::TimeUpSound)
+        afterTimeUpSound();
+    else if (was == Waiting::NewHighScoreSound)
+        finishGame();
+}
+
+void Game::afterTimeUpSound() {
+    if (m_turn != TurnsPerGame) {
+        setPhase(Phase::BetweenTurns);
+        emit turnOver();
+        return;
+    }
+    emit turnOver();
+    m_enteredTopTen = entersTopTen(m_totalPoints, m_tenthScore);
+    if (m_preferences && m_preferences->soundOn() && m_enteredTopTen) {
+        m_waiting = Waiting::NewHighScoreSound;
+        m_sounds->play(GameSounds::Kind::NewHighScore);
+        return;
+    }
+    finishGame();
+}
+
+void Game::finishGame() {
+    setPhase(Phase::GameOver);
     emit gameOver(m_totalPoints, m_enteredTopTen);
-    emit message(QStringLiteral("Game Over!"));
+    emit message(tr("Game Over!"));
 }

@@ -2,14 +2,13 @@
 #include "game/Random.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 class Preferences;
-class WordList;
+class PackedLines;
 
 // The one-second beat of a running turn. The game starts and stops it; each
 // period it emits ticked(). Tests drive a game with a clock of their own
@@ -42,21 +41,30 @@ private:
     QTimer m_timer;
 };
 
-// The two sounds of a game. Each call returns when its sound has finished.
-class GameSounds {
+// The two sounds of a game. Playing never blocks: play() starts a sound and
+// finished() follows once it has played (before play() returns, for a sound
+// that cannot play).
+class GameSounds : public QObject {
+    Q_OBJECT
 public:
-    virtual ~GameSounds() = default;
-    virtual void timeUp() = 0;       // the end of a turn
-    virtual void newHighScore() = 0; // a game that entered the top ten
+    enum class Kind {
+        TimeUp,       // the end of a turn
+        NewHighScore, // a game that entered the top ten
+    };
+    using QObject::QObject;
+    virtual void play(Kind kind) = 0;
+
+signals:
+    void finished();
 };
 
-// The built-in sounds, played through common/sound.
+// The built-in sounds, played through common/widgets/sound.
 class BuiltInSounds : public GameSounds {
+    Q_OBJECT
 public:
-    BuiltInSounds();
+    explicit BuiltInSounds(QObject *parent = nullptr);
     ~BuiltInSounds() override;
-    void timeUp() override;
-    void newHighScore() override;
+    void play(Kind kind) override;
 
 private:
     struct Impl;
@@ -66,22 +74,43 @@ private:
 // One game of five timed turns: the current word and its scramble, the
 // counters, the turn and its countdown, and the verdict on each entry. It
 // owns no widget; a view calls its operations and follows its signals.
+//
+// Each operation is allowed in some phases only (commandAllowed()); in the
+// others it is refused and changes nothing:
+//
+//                 Idle  TurnRunning  TurnEnding  BetweenTurns  GameOver
+//   startGame      yes      yes          -           yes         yes
+//   startTurn       -        -           -           yes          -
+//   enterWord       -       yes          -            -           -
+//   endGame        yes      yes          -           yes         yes
+//   tick            -       yes          -            -           -
+//
+// The end of a turn is a sequence, never a wait: the countdown reaches 0
+// ("Time's Up!" and the word shown), the end-of-turn sound plays while the
+// phase is TurnEnding, and when it has finished the turn is over; after the
+// fifth turn the top-ten test follows, the new-high-score sound when the
+// total entered the table, and then the game is over. With the sound off,
+// the steps follow one another at once.
 class Game : public QObject {
     Q_OBJECT
 public:
     enum class Phase {
         Idle,         // before the first game, or after End Game
         TurnRunning,  // words can be entered
+        TurnEnding,   // the countdown has run out; the end-of-turn sounds play
         BetweenTurns, // a turn has ended and the next is waiting
         GameOver,     // the fifth turn has ended
     };
+
+    enum class Command { StartGame, StartTurn, EnterWord, EndGame, Tick };
+    static bool commandAllowed(Command command, Phase phase);
 
     enum class Verdict {
         Correct,
         WrongLength,    // "Nope!"
         MissingLetters, // "Missing Letters!"
         NotMyWord,      // "Not my word!"
-        NoTurn,         // no turn is running: the entry is ignored
+        NoTurn,         // no turn is running: the entry is refused
     };
 
     static constexpr int TurnsPerGame = 5;
@@ -99,24 +128,24 @@ public:
     // A correct word scores 10 points plus one per letter.
     static qint32 pointsFor(const QString &word);
 
-    // Where the words come from: the dictionary as it is now, or nullptr.
-    using WordSource = std::function<const WordList *()>;
+    // Where the words come from: the dictionary's rows as they are now, or
+    // nullptr when there are none.
+    using WordSource = std::function<const PackedLines *()>;
     // The tenth score of the High Scores table, as a number.
     using TenthScore = std::function<double()>;
 
     // The game neither owns the preferences nor the sounds; it takes
-    // ownership of the clock.
+    // ownership of the clock. Without sounds it plays the built-in ones.
     Game(Preferences *preferences, WordSource words, TenthScore tenthScore,
          TurnClock *clock = nullptr, GameSounds *sounds = nullptr, QObject *parent = nullptr);
     ~Game() override;
 
     // Tests seed the generator to know the words drawn.
     void setRandom(std::unique_ptr<Random> random);
-    // Sounds the caller keeps alive as long as the game.
-    void setSounds(GameSounds *sounds);
     TurnClock *clock() const { return m_clock; }
 
     Phase phase() const { return m_phase; }
+    bool allows(Command command) const { return commandAllowed(command, m_phase); }
     const QString &word() const { return m_word; }         // as stored in its row
     const QString &scramble() const { return m_scramble; } // the Letter Pot
     qint32 wordsThisTurn() const { return m_wordsThisTurn; }
@@ -124,15 +153,19 @@ public:
     qint32 totalPoints() const { return m_totalPoints; }
     int turn() const { return m_turn; } // 1 to 5; 0 before the first game
     int secondsLeft() const { return m_secondsLeft; }
+    // Whether the countdown runs (a game started without a word has none).
+    bool countingDown() const { return m_clock->isRunning(); }
     bool enteredTopTen() const { return m_enteredTopTen; }
 
 public slots:
-    // Starts turn 1. Returns false when the dictionary has no word: then no
-    // countdown runs, and dictionaryEmpty() has been emitted.
+    // Starts turn 1. Returns false when refused, or when no word of the
+    // dictionary can be drawn: then no countdown runs, and dictionaryEmpty()
+    // has been emitted.
     bool startGame();
-    void startTurn();
+    // Starts the next turn; only between two turns of a running game.
+    bool startTurn();
     Verdict enterWord(const QString &entry);
-    void endGame();
+    bool endGame();
     // One second of the countdown.
     void tick();
 
@@ -144,6 +177,10 @@ signals:
     void countdownStarted(int seconds);
     // A message for the banner ("Nope!", "Time's Up!", "Game Over!"...).
     void message(const QString &text);
+    // A correct word: its points, and the new total; the next word is drawn
+    // by then.
+    void wordScored(const QString &word, qint32 points, qint32 totalPoints);
+    void phaseChanged(Game::Phase phase);
     void gameStarted();
     void turnStarted();
     // The countdown reached 0; the end-of-turn sound follows.
@@ -156,19 +193,24 @@ signals:
     void dictionaryEmpty();
 
 private:
+    void setPhase(Phase phase);
     void resetTurnCounters();
-    void drawWord();
+    bool drawWord();
     void startCountdown();
-    void checkTopTen();
+    void onSoundFinished();
+    void afterTimeUpSound();
+    void finishGame();
 
     Preferences *m_preferences;
     WordSource m_words;
     TenthScore m_tenthScore;
     TurnClock *m_clock;
-    // Shared, so that a sound still playing outlives a game deleted meanwhile
-    // (the window may close while the end-of-turn sound plays).
-    std::shared_ptr<GameSounds> m_sounds;
+    GameSounds *m_sounds;
     std::unique_ptr<Random> m_random;
+
+    // The sound the end of a turn waits for, if any.
+    enum class Waiting { Nothing, TimeUpSound, NewHighScoreSound };
+    Waiting m_waiting = Waiting::Nothing;
 
     Phase m_phase = Phase::Idle;
     QString m_word;

@@ -1,16 +1,15 @@
 #include "game/GameWindow.h"
 
 #include "common/core/numbers.h"
+#include "common/core/wordbound.h"
 #include "common/widgets/accessibility.h"
 #include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
 #include "common/widgets/msgbox.h"
 #include "common/widgets/pendinginput.h"
-#include "dictionary/MaintenanceWindow.h"
+#include "game/GameNarrator.h"
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
-#include "scores/CongratulationsWindow.h"
-#include "scores/HighScoresWindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -24,22 +23,20 @@
 #include <QRadioButton>
 #include <QTimer>
 
-GameWindow::GameWindow() : m_preferences(new Preferences(this)) {
+GameWindow::GameWindow(Game &game, Preferences &preferences)
+    : m_game(game), m_preferences(preferences) {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Tumblewick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The words come from the Maintenance window's list, whichever instance
-    // of that window exists when a word is drawn.
-    m_game = new Game(
-        m_preferences, [] { return &MaintenanceWindow::instance()->words(); },
-        [] { return Val(HighScoresWindow::instance()->scoreAt(9)); }, nullptr, nullptr, this);
-    m_game->clock()->setObjectName(QStringLiteral("Timer1"));
+    m_game.clock()->setObjectName(QStringLiteral("Timer1"));
     if (AppInterface *app = AppInterface::instance())
         setMenuBar(app->createMenuBar(AppInterface::MenuBarKind::Main, this));
     buildControls();
     connectGame();
+    connectNarrator();
+    showTurnLength(m_preferences.turnSeconds());
     DefaultButtonFilter::install(this);
 }
 
@@ -111,203 +108,307 @@ void GameWindow::buildControls() {
     };
 
     // Read-only, but its text can still be selected and copied.
-    letterPot = field("LetterPot", QStringLiteral("Letter Pot"), 70, 136, 300, 32);
-    Accessibility::setReadOnly(letterPot);
+    m_letterPot = field("LetterPot", QStringLiteral("Letter Pot"), 70, 136, 300, 32);
+    Accessibility::setReadOnly(m_letterPot);
     {
-        QPalette pal = letterPot->palette();
+        QPalette pal = m_letterPot->palette();
         pal.setColor(QPalette::Base, Qt::white);
         pal.setColor(QPalette::Text, Qt::black);
-        letterPot->setPalette(pal);
+        m_letterPot->setPalette(pal);
     }
 
-    letterPotCaption =
+    m_letterPotCaption =
         label("StaticText1", QStringLiteral("Letter Pot"), 169, 108, 100, 20, Qt::AlignHCenter);
-    yourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
+    m_yourWord = field("YourWord", QStringLiteral("Your Word"), 70, 206, 300, 30);
     // Room for any word the game can draw, and no more.
-    yourWord->setMaxLength(int(WordList::kMaxWordBytes));
-    yourWordCaption =
+    m_yourWord->setMaxLength(WordBound::MaxLength);
+    m_yourWordCaption =
         label("StaticText2", QStringLiteral("Your Word"), 172, 179, 100, 20, Qt::AlignHCenter);
-    enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
+    m_enterButton = button("Enter", QStringLiteral("Enter"), 180, 248, 80, 20);
     // A click on Enter leaves the focus in Your Word, so typing goes on at
     // once; Tab still reaches the button.
-    enterButton->setFocusPolicy(Qt::TabFocus);
-    wordsCaption =
+    m_enterButton->setFocusPolicy(Qt::TabFocus);
+    m_wordsCaption =
         label("StaticText3", QStringLiteral("Words this turn:"), 215, 280, 125, 20, Qt::AlignRight);
-    wordsThisTurn = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
-                          QStringLiteral("Words this turn"));
-    pointsCaption = label("StaticText5", QStringLiteral("Points this turn:"), 218, 314, 120, 20,
-                          Qt::AlignRight);
-    pointsThisTurn = label("NPoints", QStringLiteral("0"), 346, 314, 35, 20, Qt::AlignHCenter,
-                           QStringLiteral("Points this turn"));
-    totalCaption =
+    m_wordsThisTurn = label("NWords", QStringLiteral("0"), 346, 280, 35, 20, Qt::AlignHCenter,
+                            QStringLiteral("Words this turn"));
+    m_pointsCaption = label("StaticText5", QStringLiteral("Points this turn:"), 218, 314, 120, 20,
+                            Qt::AlignRight);
+    m_pointsThisTurn = label("NPoints", QStringLiteral("0"), 346, 314, 35, 20, Qt::AlignHCenter,
+                             QStringLiteral("Points this turn"));
+    m_totalCaption =
         label("StaticText", QStringLiteral("Total Points:"), 217, 348, 120, 20, Qt::AlignRight);
-    totalPoints = label("TPoints", QStringLiteral("0"), 346, 348, 35, 20, Qt::AlignHCenter,
-                        QStringLiteral("Total Points"));
-    endGameButton = button("EndGame", QStringLiteral("End Game"), 244, 383, 100, 20);
-    startGameButton = button("StartGame", QStringLiteral("Start Game"), 92, 22, 100, 20);
-    startTurnButton = button("StartTurn", QStringLiteral("Start Turn"), 248, 22, 100, 20);
+    m_totalPoints = label("TPoints", QStringLiteral("0"), 346, 348, 35, 20, Qt::AlignHCenter,
+                          QStringLiteral("Total Points"));
+    m_endGameButton = button("EndGame", QStringLiteral("End Game"), 244, 383, 100, 20);
+    m_startGameButton = button("StartGame", QStringLiteral("Start Game"), 92, 22, 100, 20);
+    m_startTurnButton = button("StartTurn", QStringLiteral("Start Turn"), 248, 22, 100, 20);
 
-    banner =
+    m_banner =
         label("Banner", QString(), 132, 66, 180, 30, Qt::AlignHCenter, QStringLiteral("Message"));
-    banner->setFont(helveticaNeue(22));
-    colour(banner, red);
+    m_banner->setFont(helveticaNeue(22));
+    colour(m_banner, red);
 
-    bannerTimer = new QTimer(this);
-    bannerTimer->setObjectName(QStringLiteral("BannerTimer"));
-    bannerTimer->setInterval(1000);
-    bannerTimer->setSingleShot(true);
+    m_bannerTimer = new QTimer(this);
+    m_bannerTimer->setObjectName(QStringLiteral("BannerTimer"));
+    m_bannerTimer->setInterval(1000);
+    m_bannerTimer->setSingleShot(true);
 
-    turnNumberCaption =
+    m_turnNumberCaption =
         label("StaticText8", QStringLiteral("Turn Number:"), 118, 509, 152, 20, Qt::AlignRight);
-    turnNumberCaption->setFont(helveticaNeue(20));
-    turnNumberCaption->hide();
-    turnNumber =
+    m_turnNumberCaption->setFont(helveticaNeue(20));
+    m_turnNumberCaption->hide();
+    m_turnNumber =
         label("Turn", QString(), 280, 509, 30, 20, Qt::AlignHCenter, QStringLiteral("Turn Number"));
-    turnNumber->setFont(helveticaNeue(20));
+    m_turnNumber->setFont(helveticaNeue(20));
 
-    turnLengthBox = new QGroupBox(QStringLiteral("Seconds per Turn"), central);
-    turnLengthBox->setObjectName(QStringLiteral("GroupBox1"));
-    turnLengthBox->setGeometry(51, 289, 144, 107);
-    turnLengthBox->setFont(layoutFont(turnLengthBox->font(), 0, true));
-    turnLengthBox->setAccessibleName(turnLengthBox->title());
-    turnLengths = new QButtonGroup(this);
-    auto radio = [this](const char *name, const QString &text, int x, int y) {
-        auto *r = new QRadioButton(text, turnLengthBox);
+    m_turnLengthBox = new QGroupBox(QStringLiteral("Seconds per Turn"), central);
+    m_turnLengthBox->setObjectName(QStringLiteral("GroupBox1"));
+    m_turnLengthBox->setGeometry(51, 289, 144, 107);
+    m_turnLengthBox->setFont(layoutFont(m_turnLengthBox->font(), 0, true));
+    m_turnLengthBox->setAccessibleName(m_turnLengthBox->title());
+    m_turnLengths = new QButtonGroup(this);
+    auto radio = [this](const char *name, int seconds, int x, int y) {
+        const QString text = QString::number(seconds);
+        auto *r = new QRadioButton(text, m_turnLengthBox);
         r->setObjectName(QString::fromLatin1(name));
         // Positions are given in window coordinates; the box is at 51, 289.
         r->setGeometry(x - 51, y - 289, 100, 20);
         r->setFont(layoutFont(r->font(), 0, false));
         r->setAccessibleName(text + QStringLiteral(" seconds"));
-        turnLengths->addButton(r);
+        m_turnLengths->addButton(r, seconds);
         return r;
     };
-    seconds90 = radio("RadioButton1", QStringLiteral("90"), 58, 314);
-    seconds60 = radio("RadioButton2", QStringLiteral("60"), 58, 337);
-    seconds30 = radio("RadioButton3", QStringLiteral("30"), 58, 360);
+    QRadioButton *seconds90 = radio("RadioButton1", 90, 58, 314);
+    radio("RadioButton2", 60, 58, 337);
+    radio("RadioButton3", 30, 58, 360);
 
-    secondsLeft = label("SecondsLeft", QString(), 207, 22, 30, 20, Qt::AlignHCenter,
-                        QStringLiteral("Seconds left"));
-    colour(secondsLeft, blue);
+    m_secondsLeft = label("SecondsLeft", QString(), 207, 22, 30, 20, Qt::AlignHCenter,
+                          QStringLiteral("Seconds left"));
+    colour(m_secondsLeft, blue);
 
-    wordWasCaption =
+    m_wordWasCaption =
         label("Banner2", QStringLiteral("The Word Was:"), 137, 425, 170, 27, Qt::AlignLeft);
-    wordWasCaption->setFont(helveticaNeue(22));
-    colour(wordWasCaption, red);
-    answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter,
-                   QStringLiteral("The Word Was"));
-    answer->setFont(helveticaNeue(22));
-    colour(answer, red);
+    m_wordWasCaption->setFont(helveticaNeue(22));
+    colour(m_wordWasCaption, red);
+    m_answer = label("Answer", QString(), 70, 463, 300, 32, Qt::AlignHCenter,
+                     QStringLiteral("The Word Was"));
+    m_answer->setFont(helveticaNeue(22));
+    colour(m_answer, red);
 
-    QWidget::setTabOrder(letterPot, yourWord);
-    QWidget::setTabOrder(yourWord, enterButton);
-    QWidget::setTabOrder(enterButton, endGameButton);
-    QWidget::setTabOrder(endGameButton, startGameButton);
-    QWidget::setTabOrder(startGameButton, startTurnButton);
-    QWidget::setTabOrder(startTurnButton, seconds90);
+    QWidget::setTabOrder(m_letterPot, m_yourWord);
+    QWidget::setTabOrder(m_yourWord, m_enterButton);
+    QWidget::setTabOrder(m_enterButton, m_endGameButton);
+    QWidget::setTabOrder(m_endGameButton, m_startGameButton);
+    QWidget::setTabOrder(m_startGameButton, m_startTurnButton);
+    QWidget::setTabOrder(m_startTurnButton, seconds90);
 
-    connect(startGameButton, &QPushButton::clicked, m_game, &Game::startGame);
-    connect(startTurnButton, &QPushButton::clicked, m_game, &Game::startTurn);
-    connect(enterButton, &QPushButton::clicked, this, &GameWindow::enterWord);
-    connect(endGameButton, &QPushButton::clicked, m_game, &Game::endGame);
-    connect(bannerTimer, &QTimer::timeout, banner, &QWidget::hide);
-    connect(turnLengths, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *b, bool on) {
+    connect(m_startGameButton, &QPushButton::clicked, &m_game, &Game::startGame);
+    connect(m_startTurnButton, &QPushButton::clicked, &m_game, &Game::startTurn);
+    connect(m_enterButton, &QPushButton::clicked, this, &GameWindow::enterWord);
+    connect(m_endGameButton, &QPushButton::clicked, &m_game, &Game::endGame);
+    connect(m_bannerTimer, &QTimer::timeout, m_banner, &QWidget::hide);
+    // Each button's id is its length in seconds.
+    connect(m_turnLengths, &QButtonGroup::idToggled, this, [this](int seconds, bool on) {
         if (on)
-            m_preferences->setTurnSeconds(b->text().toInt());
+            m_preferences.setTurnSeconds(seconds);
     });
-}
-
-// The letters of a scramble one by one, as a screen reader should spell
-// them: "d, l, p, i, p, e, f".
-static QString spelledOut(const QString &letters) {
-    return Scrambler::characters(letters).join(QStringLiteral(", "));
 }
 
 void GameWindow::connectGame() {
-    connect(m_game, &Game::scrambleChanged, letterPot, &QLineEdit::setText);
-    // The focus stays in Your Word while the pot changes: a screen reader
-    // hears the new letters, the banners and the last ten seconds through
-    // announcements.
-    connect(m_game, &Game::scrambleChanged, this, [this](const QString &scramble) {
-        if (!scramble.isEmpty())
-            Accessibility::announce(this, spelledOut(scramble));
-    });
-    connect(m_game, &Game::countersChanged, this,
+    connect(&m_game, &Game::scrambleChanged, m_letterPot, &QLineEdit::setText);
+    connect(&m_game, &Game::countersChanged, this,
             [this](qint32 words, qint32 points, qint32 total) {
-                wordsThisTurn->setText(Str(words));
-                pointsThisTurn->setText(Str(points));
-                totalPoints->setText(Str(total));
+                m_wordsThisTurn->setText(Str(words));
+                m_pointsThisTurn->setText(Str(points));
+                m_totalPoints->setText(Str(total));
             });
-    connect(m_game, &Game::turnChanged, this, [this](int turn) { turnNumber->setText(Str(turn)); });
-    connect(m_game, &Game::secondsLeftChanged, this, [this](int seconds) {
-        secondsLeft->setText(Str(seconds));
-        if (seconds == 10 && m_game->phase() == Game::Phase::TurnRunning)
-            Accessibility::announce(this, QStringLiteral("10 seconds left"));
-    });
-    connect(m_game, &Game::countdownStarted, secondsLeft, &QWidget::show);
-    connect(m_game, &Game::message, this, &GameWindow::showBanner);
-    connect(m_game, &Game::message, this,
+    connect(&m_game, &Game::turnChanged, this,
+            [this](int turn) { m_turnNumber->setText(Str(turn)); });
+    connect(&m_game, &Game::secondsLeftChanged, this,
+            [this](int seconds) { m_secondsLeft->setText(Str(seconds)); });
+    connect(&m_game, &Game::countdownStarted, m_secondsLeft, &QWidget::show);
+    connect(&m_game, &Game::message, this, &GameWindow::showBanner);
+    connect(&m_game, &Game::gameStarted, this, &GameWindow::onGameStarted);
+    connect(&m_game, &Game::turnStarted, this, &GameWindow::onTurnStarted);
+    connect(&m_game, &Game::timeUp, this, &GameWindow::onTimeUp);
+    connect(&m_game, &Game::turnOver, this, &GameWindow::onTurnOver);
+    connect(&m_game, &Game::gameOver, this, &GameWindow::onGameOver);
+    connect(&m_game, &Game::gameEnded, this, &GameWindow::onGameEnded);
+    connect(&m_game, &Game::dictionaryEmpty, this, &GameWindow::onDictionaryEmpty);
+    connect(&m_preferences, &Preferences::turnSecondsChanged, this, &GameWindow::showTurnLength);
+}
+
+// What a screen reader says of the game (see GameNarrator). The focus stays
+// in Your Word while the pot changes, so the news comes as announcements.
+// Your Word is read with the letters before its name, and its description
+// holds the turn, the time left and the total: so the focus move at the
+// start of a turn says the letters first, and asking where one is tells
+// the rest. The Letter Pot is read with its letters spelled out.
+void GameWindow::connectNarrator() {
+    m_narrator = new GameNarrator(
+        m_game, [this] { return !m_yourWord->text().isEmpty(); }, this);
+    connect(m_narrator, &GameNarrator::announcement, this,
             [this](const QString &text) { Accessibility::announce(this, text); });
-    connect(m_game, &Game::gameStarted, this, &GameWindow::onGameStarted);
-    connect(m_game, &Game::turnStarted, this, &GameWindow::onTurnStarted);
-    connect(m_game, &Game::timeUp, this, &GameWindow::onTimeUp);
-    connect(m_game, &Game::turnOver, this, &GameWindow::onTurnOver);
-    connect(m_game, &Game::gameOver, this, &GameWindow::onGameOver);
-    connect(m_game, &Game::gameEnded, this, &GameWindow::onGameEnded);
-    connect(m_game, &Game::dictionaryEmpty, this, &GameWindow::onDictionaryEmpty);
-    connect(m_preferences, &Preferences::turnSecondsChanged, this, &GameWindow::showTurnLength);
+    connect(m_narrator, &GameNarrator::statusChanged, this, [this](const QString &status) {
+        Accessibility::setQuietDescription(m_yourWord, status);
+    });
+    // Between turns the field takes nothing, and is read by its name alone.
+    connect(&m_game, &Game::phaseChanged, this, [this](Game::Phase phase) {
+        if (phase != Game::Phase::TurnRunning)
+            Accessibility::setQuietName(m_yourWord, QString());
+    });
+    connect(&m_game, &Game::scrambleChanged, this, [this](const QString &scramble) {
+        const QString letters = GameNarrator::spelled(scramble);
+        Accessibility::setQuietName(
+            m_yourWord,
+            scramble.isEmpty() ? QString() : letters + QStringLiteral(". ") + tr("Your Word"));
+        Accessibility::setQuietDescription(m_letterPot, letters);
+        // A turn that starts with the focus in Your Word already: no focus
+        // move reads the new letters, so they are announced.
+        if (m_lettersToAnnounce && !scramble.isEmpty()) {
+            m_lettersToAnnounce = false;
+            Accessibility::announce(this, GameNarrator::spelled(scramble));
+        }
+    });
 }
 
 void GameWindow::onOpen() {
     clearTurnDisplay();
-    totalPoints->setText(QStringLiteral("0"));
-    secondsLeft->hide();
-    turnNumber->hide();
-    MaintenanceWindow *m = MaintenanceWindow::instance();
-    m->loadDictionary();
-    m_preferences->load();
-    m->hide();
-    SharedWindows::placeContent(m, MaintenanceWindow::HomePosition);
-    // Created hidden, so it never flashes on screen before its first use.
-    HighScoresWindow *scores = Shared<HighScoresWindow>::hiddenInstance();
-    SharedWindows::placeContent(scores, HighScoresWindow::HomePosition);
-
-    setDefaultButton(startGameButton);
-    startTurnButton->setEnabled(false);
-    enterButton->setDefault(false);
-    // Nothing can be entered before the first game: there is no pot yet.
-    enterButton->setEnabled(false);
-    yourWord->setEnabled(false);
-    banner->hide();
-    // Idle as after a game: the focus waits on the button Return presses.
-    startGameButton->setFocus();
+    m_totalPoints->setText(QStringLiteral("0"));
+    m_banner->hide();
+    showSituation(Situation::IdleAtLaunch);
 }
 
 void GameWindow::closeEvent(QCloseEvent *event) {
-    m_preferences->save();
-    SharedWindows::closeAll(this);
-    QCoreApplication::quit();
+    // Closing the main window ends the program: the stores are saved first.
+    if (AppInterface *app = AppInterface::instance())
+        app->quit(this);
     event->accept();
+}
+
+namespace {
+
+enum class Default { StartGame, StartTurn, Enter };
+enum class Focus { StartGame, StartTurn, YourWord, Unchanged };
+
+// What the controls show in one situation. An empty optional leaves the
+// control as it was.
+struct Controls {
+    Default defaultButton;
+    bool startTurnEnabled;
+    bool enterEnabled;
+    bool yourWordEnabled;
+    bool turnLengthEnabled;
+    bool secondsShown;
+    std::optional<bool> turnShown;
+    std::optional<bool> wordWasShown;
+    Focus focus;
+};
+
+const Controls &controlsFor(GameWindow::Situation situation) {
+    using S = GameWindow::Situation;
+    // Start Game is never disabled. The focus goes where Return acts: on the
+    // default button, or in Your Word while a turn runs (a Space on a focused
+    // End Game would abandon the game).
+    static const Controls idleAtLaunch{
+        Default::StartGame, false, false, false, true, false, false, false, Focus::StartGame};
+    static const Controls turnRunning{Default::Enter, false, true,  true,           false,
+                                      true,           true,  false, Focus::YourWord};
+    static const Controls waitingForWords{
+        Default::Enter, false, true, true, false, false, true, std::nullopt, Focus::YourWord};
+    // The player's input is held back meanwhile.
+    static const Controls turnEnding{
+        Default::StartTurn, false, true, true, false, false, true, true, Focus::Unchanged};
+    static const Controls betweenTurns{
+        Default::StartTurn, true, false, false, false, false, true, true, Focus::StartTurn};
+    static const Controls gameOver{
+        Default::StartGame, false, false, false, true, false, false, true, Focus::StartGame};
+    // End Game leaves the turn number's place as it was.
+    static const Controls gameEnded{Default::StartGame, false, false,           false, true, false,
+                                    std::nullopt,       false, Focus::StartGame};
+    switch (situation) {
+    case S::IdleAtLaunch:
+        return idleAtLaunch;
+    case S::TurnRunning:
+        return turnRunning;
+    case S::WaitingForWords:
+        return waitingForWords;
+    case S::TurnEnding:
+        return turnEnding;
+    case S::BetweenTurns:
+        return betweenTurns;
+    case S::GameOver:
+        return gameOver;
+    case S::GameEnded:
+        break;
+    }
+    return gameEnded;
+}
+
+} // namespace
+
+void GameWindow::showSituation(Situation situation) {
+    m_situation = situation;
+    const Controls &c = controlsFor(situation);
+    setDefaultButton(c.defaultButton == Default::StartGame   ? m_startGameButton
+                     : c.defaultButton == Default::StartTurn ? m_startTurnButton
+                                                             : m_enterButton);
+    // The controls to be enabled first, then the focus, then the controls to
+    // be disabled: disabling the focused control would hand the focus to the
+    // next one in the chain (End Game, after Your Word), and a screen reader
+    // would speak it on the way.
+    const std::pair<QWidget *, bool> enabled[] = {{m_startTurnButton, c.startTurnEnabled},
+                                                  {m_enterButton, c.enterEnabled},
+                                                  {m_yourWord, c.yourWordEnabled},
+                                                  {m_turnLengthBox, c.turnLengthEnabled}};
+    for (const auto &[control, on] : enabled)
+        if (on)
+            control->setEnabled(true);
+    switch (c.focus) {
+    case Focus::StartGame:
+        m_startGameButton->setFocus();
+        break;
+    case Focus::StartTurn:
+        m_startTurnButton->setFocus();
+        break;
+    case Focus::YourWord:
+        m_yourWord->setFocus();
+        break;
+    case Focus::Unchanged:
+        break;
+    }
+    for (const auto &[control, on] : enabled)
+        if (!on)
+            control->setEnabled(false);
+    m_secondsLeft->setVisible(c.secondsShown);
+    if (c.turnShown) {
+        m_turnNumberCaption->setVisible(*c.turnShown);
+        m_turnNumber->setVisible(*c.turnShown);
+    }
+    if (c.wordWasShown) {
+        m_wordWasCaption->setVisible(*c.wordWasShown);
+        m_answer->setVisible(*c.wordWasShown);
+    }
 }
 
 // What every new turn starts from: an empty pot and entry, counters at 0,
 // and the last word hidden.
 void GameWindow::clearTurnDisplay() {
-    letterPot->clear();
-    yourWord->clear();
-    wordsThisTurn->setText(QStringLiteral("0"));
-    pointsThisTurn->setText(QStringLiteral("0"));
-    wordWasCaption->hide();
-    answer->hide();
+    m_letterPot->clear();
+    m_yourWord->clear();
+    m_wordsThisTurn->setText(QStringLiteral("0"));
+    m_pointsThisTurn->setText(QStringLiteral("0"));
     // Hidden, the label is still read by assistive tools: it must not give
     // away a word while the next turn runs.
-    answer->clear();
+    m_answer->clear();
 }
 
 // The window has one default button, the one pressed by Return: giving the
 // flag to a button takes it from the others, so Return always presses the
 // button that was made the default last.
 void GameWindow::setDefaultButton(QPushButton *button) {
-    for (QPushButton *b : {startGameButton, startTurnButton, enterButton})
+    for (QPushButton *b : {m_startGameButton, m_startTurnButton, m_enterButton})
         if (b != button)
             b->setDefault(false);
     button->setDefault(true);
@@ -316,105 +417,85 @@ void GameWindow::setDefaultButton(QPushButton *button) {
 // A banner shows for one period of its timer; a new banner within that
 // period restarts it, so every message stays a full second.
 void GameWindow::showBanner(const QString &text) {
-    banner->setText(text);
-    banner->show();
-    bannerTimer->start();
+    m_banner->setText(text);
+    m_banner->show();
+    m_bannerTimer->start();
 }
 
 void GameWindow::showTurnLength(int seconds) {
-    for (QAbstractButton *b : turnLengths->buttons()) {
-        if (b->text().toInt() == seconds) {
-            b->setChecked(true);
-            return;
-        }
+    if (QAbstractButton *b = m_turnLengths->button(seconds)) {
+        b->setChecked(true);
+        return;
     }
     // No length chosen: no button checked.
-    turnLengths->setExclusive(false);
-    for (QAbstractButton *b : turnLengths->buttons())
+    m_turnLengths->setExclusive(false);
+    for (QAbstractButton *b : m_turnLengths->buttons())
         b->setChecked(false);
-    turnLengths->setExclusive(true);
+    m_turnLengths->setExclusive(true);
 }
 
 void GameWindow::enterWord() {
-    m_game->enterWord(yourWord->text());
-    yourWord->clear();
+    m_game.enterWord(m_yourWord->text());
+    m_yourWord->clear();
 }
 
 void GameWindow::onGameStarted() {
+    m_inputBlock.reset();
+    Accessibility::clearAnnouncement(this);
+    m_lettersToAnnounce = focusWidget() == m_yourWord;
     clearTurnDisplay();
-    enterButton->setEnabled(true);
-    setDefaultButton(enterButton);
-    turnNumberCaption->show();
-    turnNumber->show();
-    yourWord->setEnabled(true);
-    yourWord->setFocus();
-    turnLengthBox->setEnabled(false);
+    showSituation(Situation::TurnRunning);
 }
 
 void GameWindow::onTurnStarted() {
+    Accessibility::clearAnnouncement(this);
+    m_lettersToAnnounce = focusWidget() == m_yourWord;
     clearTurnDisplay();
-    startTurnButton->setEnabled(false);
-    enterButton->setEnabled(true);
-    setDefaultButton(enterButton);
-    yourWord->setEnabled(true);
-    yourWord->setFocus();
+    showSituation(Situation::TurnRunning);
 }
 
 void GameWindow::onTimeUp(const QString &word) {
-    answer->setText(word);
-    wordWasCaption->show();
-    answer->show();
-    secondsLeft->hide();
-    setDefaultButton(startTurnButton);
+    m_answer->setText(word);
+    // Keys and clicks made while the end of the turn plays out were meant
+    // for the turn, not for the buttons that take over after it.
+    m_inputBlock = std::make_unique<InputBlock>();
+    showSituation(Situation::TurnEnding);
 }
 
 void GameWindow::onTurnOver() {
-    // Keys and clicks made before the turn ended have waited while the
-    // end-of-turn sound played; they were meant for the turn, not for the
-    // buttons that take over now.
+    // Whatever input was already waiting when the turn ended goes too.
     discardPendingInput();
-    enterButton->setEnabled(false);
-    enterButton->setDefault(false);
-    startTurnButton->setEnabled(true);
-    yourWord->setEnabled(false);
-    // Disabling Your Word would hand the focus to End Game, where a Space
-    // would abandon the game: it goes to the button Return presses.
-    startTurnButton->setFocus();
+    if (m_game.phase() == Game::Phase::BetweenTurns) {
+        m_inputBlock.reset();
+        showSituation(Situation::BetweenTurns);
+    }
 }
 
 void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
-    if (enteredTopTen) {
-        const bool fresh = !CongratulationsWindow::existing();
-        CongratulationsWindow::showNewHighScore(total, m_lastFiledName);
-        if (fresh)
-            connect(CongratulationsWindow::existing(), &CongratulationsWindow::nameFiled, this,
-                    [this](const QString &name) { m_lastFiledName = name; });
-    }
-    startTurnButton->setEnabled(false);
-    setDefaultButton(startGameButton);
-    turnNumber->hide();
-    turnLengthBox->setEnabled(true);
-    turnNumberCaption->hide();
-    startGameButton->setFocus();
+    m_inputBlock.reset();
+    showSituation(Situation::GameOver);
+    const QString told = m_narrator->gameOverText(total, enteredTopTen);
+    AppInterface *app = AppInterface::instance();
+    // A new high score is told in the window that asks for the name, once it
+    // has the focus; otherwise here.
+    if (enteredTopTen && app)
+        app->congratulate(total, told);
+    else
+        Accessibility::announce(this, told);
 }
 
 void GameWindow::onGameEnded() {
+    Accessibility::clearAnnouncement(this);
     clearTurnDisplay();
-    setDefaultButton(startGameButton);
-    enterButton->setEnabled(false);
-    yourWord->setEnabled(false);
-    secondsLeft->hide();
-    turnNumber->setText(QString());
-    turnLengthBox->setEnabled(true);
-    startGameButton->setFocus();
+    m_turnNumber->setText(QString());
+    showSituation(Situation::GameEnded);
 }
 
 void GameWindow::onDictionaryEmpty() {
-    secondsLeft->hide();
+    showSituation(Situation::WaitingForWords);
     MsgBox::show(QStringLiteral(
         "There are no words in your Dictionary.  I will open the Maintenance window for "
         "you and you can add some words or load a file."));
     if (AppInterface *app = AppInterface::instance())
         app->showMaintenance();
-    startGameButton->setEnabled(true);
 }

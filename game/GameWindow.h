@@ -3,6 +3,8 @@
 #include "game/Game.h"
 
 #include <QMainWindow>
+#include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -11,58 +13,39 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class GameNarrator;
+class InputBlock;
 class Preferences;
 
 // The main window: a view of the game. It builds the controls, hands the
-// player's clicks to the Game and shows what the Game announces.
+// player's clicks to the Game and shows what the Game announces. It owns
+// neither the game nor the preferences: the program hands them over.
 class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool VisibleWhenCreated = true;
-    static GameWindow *instance() { return Shared<GameWindow>::instance(); }
     static GameWindow *existing() { return Shared<GameWindow>::existing(); }
 
-    GameWindow();
+    GameWindow(Game &game, Preferences &preferences);
     ~GameWindow() override;
 
-    Game &game() { return *m_game; }
-    Preferences &preferences() { return *m_preferences; }
+    Game &game() { return m_game; }
+    Preferences &preferences() { return m_preferences; }
 
-    // Runs when the shared instance is created: loads the dictionary, the
-    // preferences and the scores, and places the hidden windows.
+    // Runs when the shared instance is created: the idle state at launch.
     void onOpen();
 
-    // The name filed with the last top-ten entry of this run, which the next
-    // qualifying game offers.
-    const QString &lastFiledName() const { return m_lastFiledName; }
-    void setLastFiledName(const QString &name) { m_lastFiledName = name; }
-
-    QLineEdit *letterPot = nullptr;
-    QLabel *letterPotCaption = nullptr;
-    QLineEdit *yourWord = nullptr;
-    QLabel *yourWordCaption = nullptr;
-    QPushButton *enterButton = nullptr;
-    QLabel *wordsCaption = nullptr;
-    QLabel *wordsThisTurn = nullptr;
-    QLabel *pointsCaption = nullptr;
-    QLabel *pointsThisTurn = nullptr;
-    QLabel *totalCaption = nullptr;
-    QLabel *totalPoints = nullptr;
-    QPushButton *endGameButton = nullptr;
-    QPushButton *startGameButton = nullptr;
-    QPushButton *startTurnButton = nullptr;
-    QLabel *banner = nullptr;
-    QTimer *bannerTimer = nullptr; // hides the banner a second after it shows
-    QLabel *turnNumberCaption = nullptr;
-    QLabel *turnNumber = nullptr;
-    QGroupBox *turnLengthBox = nullptr;
-    QRadioButton *seconds90 = nullptr;
-    QRadioButton *seconds60 = nullptr;
-    QRadioButton *seconds30 = nullptr;
-    QButtonGroup *turnLengths = nullptr;
-    QLabel *secondsLeft = nullptr;
-    QLabel *wordWasCaption = nullptr;
-    QLabel *answer = nullptr;
+    // What the controls show in each situation of a game.
+    enum class Situation {
+        IdleAtLaunch,
+        TurnRunning,
+        WaitingForWords, // Start Game found no word: no countdown runs
+        TurnEnding,      // the countdown ran out; the end-of-turn sound plays
+        BetweenTurns,
+        GameOver,
+        GameEnded, // by End Game
+    };
+    Situation situation() const { return m_situation; }
 
 public slots:
     // Enter: hands Your Word to the game and empties the field.
@@ -74,10 +57,13 @@ protected:
 private:
     void buildControls();
     void connectGame();
+    void connectNarrator();
+    void showSituation(Situation situation);
     void setDefaultButton(QPushButton *button);
     void showBanner(const QString &text);
     void clearTurnDisplay();
     void showTurnLength(int seconds);
+    void onPhaseChanged(Game::Phase phase);
     void onGameStarted();
     void onTurnStarted();
     void onTimeUp(const QString &word);
@@ -86,7 +72,36 @@ private:
     void onGameEnded();
     void onDictionaryEmpty();
 
-    Preferences *m_preferences;
-    Game *m_game;
-    QString m_lastFiledName;
+    Game &m_game;
+    Preferences &m_preferences;
+    Situation m_situation = Situation::IdleAtLaunch;
+    GameNarrator *m_narrator = nullptr;
+    // A turn started with the focus in Your Word: its letters are announced.
+    bool m_lettersToAnnounce = false;
+    // Holds back the player's keys and clicks while the end of a turn plays.
+    std::unique_ptr<InputBlock> m_inputBlock;
+
+    QLineEdit *m_letterPot = nullptr;
+    QLabel *m_letterPotCaption = nullptr;
+    QLineEdit *m_yourWord = nullptr;
+    QLabel *m_yourWordCaption = nullptr;
+    QPushButton *m_enterButton = nullptr;
+    QLabel *m_wordsCaption = nullptr;
+    QLabel *m_wordsThisTurn = nullptr;
+    QLabel *m_pointsCaption = nullptr;
+    QLabel *m_pointsThisTurn = nullptr;
+    QLabel *m_totalCaption = nullptr;
+    QLabel *m_totalPoints = nullptr;
+    QPushButton *m_endGameButton = nullptr;
+    QPushButton *m_startGameButton = nullptr;
+    QPushButton *m_startTurnButton = nullptr;
+    QLabel *m_banner = nullptr;
+    QTimer *m_bannerTimer = nullptr; // hides the banner a second after it shows
+    QLabel *m_turnNumberCaption = nullptr;
+    QLabel *m_turnNumber = nullptr;
+    QGroupBox *m_turnLengthBox = nullptr;
+    QButtonGroup *m_turnLengths = nullptr; // ids: the lengths in seconds
+    QLabel *m_secondsLeft = nullptr;
+    QLabel *m_wordWasCaption = nullptr;
+    QLabel *m_answer = nullptr;
 };

@@ -1,45 +1,40 @@
 #include "game/Preferences.h"
 
-#include "common/core/textfile.h"
-#include "common/widgets/storage.h"
+#include <QCoreApplication>
 
-#include <QFileInfo>
+Preferences::Preferences(QObject *parent) : QObject(parent), Store(Storage::PreferencesFile) {}
 
 void Preferences::load() {
-    const QString name = QString::fromLatin1(Storage::PreferencesFile);
-    const QString path = Storage::filePath(name);
-    m_keepUnreadableFile = false;
     QStringList lines;
     QString error;
-    if (!QFileInfo::exists(path)) {
+    switch (file().readLines(lines, &error, TextFile::EmptyLines::Keep, 2)) {
+    case StoreFile::Read::Done:
+        m_settings = m_saved = PreferencesFile::parse(lines);
+        break;
+    case StoreFile::Read::Missing:
         // First launch: the defaults, written for the next one. A file that
         // could not be created has been reported by the save.
-        lines = PreferencesFile::defaults();
-        Storage::save(name, lines);
-    } else if (!Storage::readLines(name, lines, &error, TextFile::EmptyLines::Keep, 2)) {
-        lines = PreferencesFile::defaults();
-        m_keepUnreadableFile = true;
-        Storage::tellReadFailure(path, error,
-                                 QStringLiteral("The default settings are used. The file is "
-                                                "left as it is unless you change a setting."));
+        m_settings = m_saved = PreferencesFile::parse(PreferencesFile::defaults());
+        save();
+        break;
+    case StoreFile::Read::Unreadable:
+        m_settings = m_saved = PreferencesFile::parse(PreferencesFile::defaults());
+        if (reporter())
+            reporter()->readFailed(
+                file().path(), error,
+                QCoreApplication::translate("Preferences",
+                                            "The default settings are used. The file is left as "
+                                            "it is unless you change a setting."));
+        break;
     }
-    m_settings = PreferencesFile::parse(lines);
     emit soundOnChanged(m_settings.sound);
     emit turnSecondsChanged(m_settings.seconds);
-}
-
-void Preferences::save() const {
-    if (m_keepUnreadableFile)
-        return;
-    Storage::save(QString::fromLatin1(Storage::PreferencesFile),
-                  PreferencesFile::format(m_settings));
 }
 
 void Preferences::setSoundOn(bool on) {
     if (m_settings.sound == on)
         return;
     m_settings.sound = on;
-    m_keepUnreadableFile = false;
     emit soundOnChanged(on);
 }
 
@@ -49,6 +44,36 @@ void Preferences::setTurnSeconds(int seconds) {
     if (m_settings.seconds == seconds)
         return;
     m_settings.seconds = seconds;
-    m_keepUnreadableFile = false;
     emit turnSecondsChanged(seconds);
+}
+
+void Preferences::adopt(const PreferencesFile::Settings &settings) {
+    setSoundOn(settings.sound);
+    setTurnSeconds(settings.seconds);
+}
+
+QByteArray Preferences::serialized() const {
+    return TextFile::joinLines(PreferencesFile::format(m_settings));
+}
+
+bool Preferences::changedSinceSaved() const {
+    return !(m_settings == m_saved);
+}
+
+void Preferences::markSaved() {
+    m_saved = m_settings;
+}
+
+// The settings this copy changed replace the file's; the others are the
+// file's.
+void Preferences::mergeInto(const QByteArray &fileBytes) {
+    const PreferencesFile::Settings theirs = PreferencesFile::parse(TextFile::decoded(
+        PackedLines::split(fileBytes.toStdString(), false, PackedLines::Ends::LFOrCR, 2)));
+    PreferencesFile::Settings merged = theirs;
+    if (m_settings.sound != m_saved.sound)
+        merged.sound = m_settings.sound;
+    if (m_settings.seconds != m_saved.seconds)
+        merged.seconds = m_settings.seconds;
+    m_saved = theirs;
+    adopt(merged);
 }

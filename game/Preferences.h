@@ -1,14 +1,15 @@
 #pragma once
+#include "common/core/storage.h"
 #include "game/PreferencesFile.h"
 
 #include <QObject>
 
-// The player's settings while the program runs: the sound and the turn
-// length, read from the preferences file at start and written back at quit.
-class Preferences : public QObject {
+// The player's settings: the sound and the turn length, read from the
+// preferences file "tumblewick.txt" at start and written back at quit.
+class Preferences : public QObject, public Store {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit Preferences(QObject *parent = nullptr);
 
     bool soundOn() const { return m_settings.sound; }
     // 90, 60 or 30; 0 while no length is chosen.
@@ -21,7 +22,6 @@ public:
     // unless a setting is changed. Every setting is announced, changed or
     // not, so views start in step.
     void load();
-    void save() const;
 
 public slots:
     void setSoundOn(bool on);
@@ -31,7 +31,15 @@ signals:
     void soundOnChanged(bool on);
     void turnSecondsChanged(int seconds);
 
+protected:
+    QByteArray serialized() const override;
+    bool changedSinceSaved() const override;
+    void markSaved() override;
+    void mergeInto(const QByteArray &fileBytes) override;
+
 private:
+    void adopt(const PreferencesFile::Settings &settings);
+
     PreferencesFile::Settings m_settings;
-    bool m_keepUnreadableFile = false;
+    PreferencesFile::Settings m_saved; // as the file held them when last read or saved
 };

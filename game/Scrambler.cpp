@@ -1,6 +1,6 @@
 #include "game/Scrambler.h"
 
-#include "dictionary/WordList.h"
+#include "common/core/wordbound.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -38,9 +38,7 @@ QString shuffle(const QString &word, Random &r) {
 }
 
 QString playable(std::string_view row) {
-    if (qsizetype(row.size()) > WordList::kMaxWordBytes)
-        return QString();
-    return QString::fromUtf8(row.data(), qsizetype(row.size()));
+    return WordBound::decodedIfFits(row);
 }
 
 // A word known to hold two different characters: shuffle until the order

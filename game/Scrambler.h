@@ -31,8 +31,7 @@ struct Draw {
 };
 
 // The word of a dictionary row as the game plays it: empty (never drawn)
-// when the row is longer than WordList::kMaxWordBytes, which is checked
-// before anything is decoded.
+// when the row is longer than WordBound::MaxLength.
 QString playable(std::string_view row);
 
 // Draws random rows until one scrambles into a different order. Each attempt

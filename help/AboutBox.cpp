@@ -12,7 +12,10 @@
 
 AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
+    // A screen reader names a window by its title unless it has a name of
+    // its own, and reads the title's dots out ("About dot dot dot").
+    setAccessibleName(tr("About Tumblewick"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(264, 295);
@@ -56,28 +59,29 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     const QFont title = arial(30);
     const QFont version = arial(12);
 
-    titleLabel =
+    m_titleLabel =
         label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45, Qt::AlignCenter, title);
-    versionCaption = label("StaticText3", QStringLiteral("Version:"), 72, 60, 50, 20,
-                           Qt::AlignLeft | Qt::AlignVCenter, version);
-    versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
-                         Qt::AlignRight | Qt::AlignVCenter, version);
+    m_versionCaption = label("StaticText3", tr("Version:"), 72, 60, 50, 20,
+                             Qt::AlignLeft | Qt::AlignVCenter, version);
+    m_versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
+                           Qt::AlignRight | Qt::AlignVCenter, version);
     // The version is read as it shows (the text is set on open); the
     // caption describes it.
-    versionLabel->setAccessibleName(QString());
-    versionLabel->setAccessibleDescription(QStringLiteral("Version"));
-    creditsLabel = label("StaticText2",
-                         QStringLiteral("Developed by\nLarkspire\n\nSr. Beta Tester\nTest Players"),
-                         80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
-    creditsLabel->setAccessibleDescription(QStringLiteral("Credits"));
+    m_versionLabel->setAccessibleName(QString());
+    m_versionLabel->setAccessibleDescription(tr("Version"));
+    m_creditsLabel = label("StaticText2",
+                           tr("Developed by") + QStringLiteral("\nLarkspire\n\n") +
+                               tr("Sr. Beta Tester") + QStringLiteral("\nTest Players"),
+                           80, 86, 104, 87, Qt::AlignHCenter | Qt::AlignTop, font());
+    m_creditsLabel->setAccessibleDescription(tr("Credits"));
 
-    emailButton = button("PushButton1", QStringLiteral("Email Author"), 180);
-    webSiteButton = button("PushButton2", QStringLiteral("Visit Web Site"), 217);
-    storeButton = button("Kagi", QStringLiteral("Support Larkspire"), 254);
-    storeButton->setDefault(true);
-    connect(emailButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
-    connect(webSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
-    connect(storeButton, &QPushButton::clicked, this, &AboutBox::openStore);
+    m_emailButton = button("PushButton1", tr("Email Author"), 180);
+    m_webSiteButton = button("PushButton2", tr("Visit Web Site"), 217);
+    m_storeButton = button("Kagi", tr("Support Larkspire"), 254);
+    m_storeButton->setDefault(true);
+    connect(m_emailButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
+    connect(m_webSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
+    connect(m_storeButton, &QPushButton::clicked, this, &AboutBox::openStore);
     DefaultButtonFilter::install(this);
     EscapeClosesFilter::install(this);
 }
@@ -87,7 +91,7 @@ void AboutBox::onOpen() {
 }
 
 void AboutBox::showVersion() {
-    versionLabel->setText(Version::longText());
+    m_versionLabel->setText(Version::longText());
 }
 
 void AboutBox::emailAuthor() {

@@ -19,14 +19,6 @@ public:
     AboutBox();
     void onOpen();
 
-    QLabel *titleLabel = nullptr;
-    QLabel *versionCaption = nullptr;
-    QLabel *versionLabel = nullptr;
-    QLabel *creditsLabel = nullptr;
-    QPushButton *emailButton = nullptr;
-    QPushButton *webSiteButton = nullptr;
-    QPushButton *storeButton = nullptr;
-
     // Puts the running version in place of the "1.6.0 Intel" placeholder.
     void showVersion();
     // The three buttons hand an address set at build time (buildinfo.h) to
@@ -34,4 +26,13 @@ public:
     void emailAuthor();
     void visitWebSite();
     void openStore();
+
+private:
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_versionCaption = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_creditsLabel = nullptr;
+    QPushButton *m_emailButton = nullptr;
+    QPushButton *m_webSiteButton = nullptr;
+    QPushButton *m_storeButton = nullptr;
 };

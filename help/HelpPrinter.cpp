@@ -1,5 +1,7 @@
 #include "help/HelpPrinter.h"
 
+#include <QCoreApplication>
+
 #include "common/widgets/fonts.h"
 
 #include <QFont>
@@ -78,7 +80,7 @@ int print(QPagedPaintDevice *device, const QString &text, const QString &stamp) 
     const auto drawFooter = [&] {
         painter.setFont(footer);
         painter.drawText(QPointF(FooterPageX * kx, FooterBaseline * ky),
-                         QStringLiteral("page ") + QString::number(page));
+                         QCoreApplication::translate("HelpPrinter", "page %1").arg(page));
         painter.drawText(QPointF(FooterStampX * kx, FooterBaseline * ky), stamp);
     };
 

@@ -1,11 +1,13 @@
 #include "help/HelpWindow.h"
 
+#include "common/core/language.h"
 #include "common/core/textfile.h"
 #include "common/widgets/appinterface.h"
 #include "common/widgets/escapecloses.h"
 #include "help/HelpPrinter.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -26,14 +28,19 @@ static bool runPrintDialog(QPrinter &printer) {
 }
 
 QString HelpWindow::builtInText() {
+    // The help of the language in use; English when there is none in it.
+    const QString language = Language::current();
+    QString path = QStringLiteral(":/help_%1.txt").arg(language);
+    if (language == QLatin1String("en") || !QFile::exists(path))
+        path = QStringLiteral(":/help.txt");
     QStringList lines;
-    TextFile::readLines(QStringLiteral(":/help.txt"), lines);
+    TextFile::readLines(path, lines);
     return lines.join(u'\n');
 }
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Tumblewick Help"));
+    setWindowTitle(tr("Tumblewick Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -41,10 +48,8 @@ HelpWindow::HelpWindow() {
         AppInterface::instance()
             ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
             : new QMenuBar(this);
+    // The application connects the bar's Print Help to printHelp().
     setMenuBar(bar);
-    // The help bar leaves Print Help for this window's own handler.
-    if (QAction *print = bar->findChild<QAction *>(QStringLiteral("FilePrintHelp")))
-        connect(print, &QAction::triggered, this, &HelpWindow::printHelp);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("HelpContent"));
@@ -52,23 +57,23 @@ HelpWindow::HelpWindow() {
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    helpText = new QPlainTextEdit(central);
-    helpText->setObjectName(QStringLiteral("TextArea1"));
-    helpText->setAccessibleName(QStringLiteral("Help text"));
-    helpText->setGeometry(20, 20, 360, 356);
-    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    helpText->setTabChangesFocus(true);
+    m_helpText = new QPlainTextEdit(central);
+    m_helpText->setObjectName(QStringLiteral("TextArea1"));
+    m_helpText->setAccessibleName(tr("Help text"));
+    m_helpText->setGeometry(20, 20, 360, 356);
+    m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_helpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_helpText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_helpText->setTabChangesFocus(true);
     // Black on white, and the selection disappears while the area has no focus.
-    QPalette pal = helpText->palette();
+    QPalette pal = m_helpText->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    helpText->setPalette(pal);
-    helpText->setPlainText(builtInText());
-    helpText->setFocus();
+    m_helpText->setPalette(pal);
+    m_helpText->setPlainText(builtInText());
+    m_helpText->setFocus();
     EscapeClosesFilter::install(this);
 }
 
@@ -88,6 +93,6 @@ void HelpWindow::printSharedHelp() {
     // new one holds that same text.
     HelpWindow *help = instance();
     if (accepted)
-        HelpPrinter::print(&printer, help->helpText->toPlainText(), stamp);
+        HelpPrinter::print(&printer, help->m_helpText->toPlainText(), stamp);
     help->close();
 }

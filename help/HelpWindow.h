@@ -20,8 +20,6 @@ public:
     HelpWindow();
     void onOpen();
 
-    QPlainTextEdit *helpText = nullptr;
-
     // Print Help, from this window's own bar and from the application's
     // handler: takes the time stamp, asks the print dialog, then prints the
     // shared Help window's text (creating the window if there is none) when
@@ -37,4 +35,7 @@ public:
     // standard dialog.
     using PrintDialog = std::function<bool(QPrinter &)>;
     static void setPrintDialog(PrintDialog dialog);
+
+private:
+    QPlainTextEdit *m_helpText = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "scores/CongratulationsWindow.h"
 
+#include "common/widgets/accessibility.h"
+#include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
-#include "scores/HighScoresWindow.h"
+#include "scores/ScoreBoard.h"
 #include "scores/ScoreTable.h"
 
 #include <QLabel>
@@ -9,9 +11,10 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-CongratulationsWindow::CongratulationsWindow()
+CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_board(board) {
     setObjectName(QStringLiteral("Congratulations"));
     setWindowTitle(QStringLiteral("Congratulations!"));
     setFixedSize(358, 95);
@@ -19,64 +22,60 @@ CongratulationsWindow::CongratulationsWindow()
     QFont bold = font();
     bold.setBold(true);
 
-    messageLabel =
+    m_messageLabel =
         new QLabel(QStringLiteral("Congratulations!  Your score is in the top ten."), this);
-    messageLabel->setObjectName(QStringLiteral("StaticText1"));
-    messageLabel->setGeometry(20, 20, 318, 20);
-    messageLabel->setFont(bold);
-    messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    messageLabel->setWordWrap(true);
+    m_messageLabel->setObjectName(QStringLiteral("StaticText1"));
+    m_messageLabel->setGeometry(20, 20, 318, 20);
+    m_messageLabel->setFont(bold);
+    m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_messageLabel->setWordWrap(true);
 
-    nameCaption = new QLabel(QStringLiteral("Name:"), this);
-    nameCaption->setObjectName(QStringLiteral("StaticText2"));
-    nameCaption->setGeometry(40, 55, 47, 20);
-    nameCaption->setFont(bold);
-    nameCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_nameCaption = new QLabel(QStringLiteral("Name:"), this);
+    m_nameCaption->setObjectName(QStringLiteral("StaticText2"));
+    m_nameCaption->setGeometry(40, 55, 47, 20);
+    m_nameCaption->setFont(bold);
+    m_nameCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Keys that would break ScoreTable::TypedName are refused as they are typed.
-    nameField = new QLineEdit(this);
-    nameField->setObjectName(QStringLiteral("NameField"));
-    nameField->setAccessibleName(QStringLiteral("Name"));
-    nameField->setGeometry(86, 55, 100, 22);
-    nameField->setAlignment(Qt::AlignLeft);
-    nameField->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(ScoreTable::TypedName)), nameField));
-    nameCaption->setBuddy(nameField);
+    m_nameField = new QLineEdit(this);
+    m_nameField->setObjectName(QStringLiteral("NameField"));
+    m_nameField->setAccessibleName(QStringLiteral("Name"));
+    m_nameField->setGeometry(86, 55, 100, 22);
+    m_nameField->setAlignment(Qt::AlignLeft);
+    m_nameField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString::fromLatin1(ScoreTable::TypedName)), m_nameField));
+    m_nameCaption->setBuddy(m_nameField);
 
-    enterButton = new QPushButton(QStringLiteral("Enter"), this);
-    enterButton->setObjectName(QStringLiteral("Enter"));
-    enterButton->setGeometry(234, 55, 80, 20);
-    enterButton->setFont(bold);
-    enterButton->setAutoDefault(false);
-    enterButton->setDefault(false);
+    m_enterButton = new QPushButton(QStringLiteral("Enter"), this);
+    m_enterButton->setObjectName(QStringLiteral("Enter"));
+    m_enterButton->setGeometry(234, 55, 80, 20);
+    m_enterButton->setFont(bold);
+    m_enterButton->setAutoDefault(false);
+    m_enterButton->setDefault(false);
 
-    setTabOrder(nameField, enterButton);
-    nameField->setFocus();
+    setTabOrder(m_nameField, m_enterButton);
+    m_nameField->setFocus();
 
-    connect(nameField, &QLineEdit::textChanged, this, &CongratulationsWindow::onNameTyped);
-    connect(enterButton, &QPushButton::clicked, this, &CongratulationsWindow::enter);
+    connect(m_nameField, &QLineEdit::textChanged, this, &CongratulationsWindow::onNameTyped);
+    connect(m_enterButton, &QPushButton::clicked, this, &CongratulationsWindow::enter);
     DefaultButtonFilter::install(this);
 }
 
-void CongratulationsWindow::onOpen() {}
+void CongratulationsWindow::onOpen() {
+    m_nameField->setText(m_board.lastFiledName());
+}
 
-void CongratulationsWindow::showNewHighScore(qint32 total, const QString &lastName) {
-    const bool fresh = !existing();
+void CongratulationsWindow::ask(qint32 total) {
+    m_total = total;
     // Made hidden, so that it belongs to the main window before it first
     // shows: the window manager then opens it over that window.
-    CongratulationsWindow *c = Shared<CongratulationsWindow>::hiddenInstance();
-    // A window kept hidden since the last entry still holds the name typed
-    // then; a new one starts from the name filed last in this run.
-    if (fresh) {
-        SharedWindows::setTransientParent(c, SharedWindows::mainWindow());
-        c->nameField->setText(lastName);
-    }
-    c->m_total = total;
-    SharedWindows::showWindow(c);
+    if (!isVisible())
+        SharedWindows::setTransientParent(this, SharedWindows::mainWindow());
+    SharedWindows::showWindow(this);
 }
 
 void CongratulationsWindow::onNameTyped() {
-    enterButton->setDefault(true);
+    m_enterButton->setDefault(true);
 }
 
 void CongratulationsWindow::enter() {
@@ -85,8 +84,16 @@ void CongratulationsWindow::enter() {
         return;
     const qint32 total = *m_total;
     m_total.reset();
-    const QString name = nameField->text();
+    const QString name = m_nameField->text();
     hide();
-    emit nameFiled(name);
-    Shared<HighScoresWindow>::hiddenInstance()->fileEntry(name, total);
+    // The High Scores window comes first (a new one reads the score file),
+    // then the new row goes in, shown before it is saved: a failed save is
+    // told over the table that holds it.
+    AppInterface *app = AppInterface::instance();
+    QWidget *table = app ? app->showHighScores(false) : nullptr;
+    const int rank = m_board.insert(name, total);
+    m_board.save();
+    if (rank >= 0)
+        Accessibility::announceWhenFocused(
+            table, tr("Your score is number %1 in the top ten.").arg(rank + 1));
 }

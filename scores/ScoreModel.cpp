@@ -6,10 +6,11 @@ void ScoreModel::setTable(const ScoreTable &table) {
     endResetModel();
 }
 
-void ScoreModel::insert(const QString &name, qint32 total) {
+int ScoreModel::insert(const QString &name, qint32 total) {
     beginResetModel();
-    m_table.insert(name, total);
+    const int rank = m_table.insert(name, total);
     endResetModel();
+    return rank;
 }
 
 void ScoreModel::clear() {
@@ -31,9 +32,13 @@ QVariant ScoreModel::data(const QModelIndex &index, int role) const {
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
-        return QVariant();
     const ScoreRow &row = m_table.at(index.row());
+    // A vacant row's name is blank (often a single space, which a screen
+    // reader would read as "space").
+    if (role == Qt::AccessibleTextRole && index.column() == 0 && row.name.trimmed().isEmpty())
+        return tr("no name");
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole)
+        return QVariant();
     return index.column() == 0 ? row.name : row.score;
 }
 
@@ -44,7 +49,7 @@ QVariant ScoreModel::headerData(int section, Qt::Orientation orientation, int ro
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return QVariant();
-    return section == 0 ? QStringLiteral("Name") : QStringLiteral("Score");
+    return section == 0 ? tr("Name") : tr("Score");
 }
 
 Qt::ItemFlags ScoreModel::flags(const QModelIndex &index) const {

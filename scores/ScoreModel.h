@@ -12,7 +12,7 @@ public:
 
     const ScoreTable &table() const { return m_table; }
     void setTable(const ScoreTable &table);
-    void insert(const QString &name, qint32 total);
+    int insert(const QString &name, qint32 total);
     void clear();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

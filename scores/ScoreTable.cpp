@@ -33,17 +33,54 @@ bool ScoreTable::setName(int row, const QString &name) {
     return true;
 }
 
-void ScoreTable::insert(const QString &name, qint32 total) {
-    m_rows.append({cleanName(name), Str(total)});
+int ScoreTable::insert(const QString &name, qint32 total) {
+    const ScoreRow row{cleanName(name), Str(total)};
+    m_rows.append(row);
     sortScores(m_rows);
+    // The new row ranks below every older row of its score: of identical
+    // rows it is the last.
+    const qsizetype at = m_rows.lastIndexOf(row);
     while (count() > Size)
         m_rows.removeLast();
+    return at < Size ? int(at) : -1;
 }
 
 void ScoreTable::clear() {
     m_rows.clear();
     for (int i = 0; i < Size; ++i)
         m_rows.append({QString(), QStringLiteral("0")});
+}
+
+ScoreTable ScoreTable::merged(const ScoreTable &saved, const ScoreTable &ours,
+                              const ScoreTable &theirs) {
+    // Rows this copy dropped (a clear, a rename, a row pushed off) and rows
+    // it added, each counted as often as it occurs.
+    QList<ScoreRow> dropped = saved.m_rows;
+    QList<ScoreRow> added;
+    for (const ScoreRow &row : ours.m_rows) {
+        const qsizetype k = dropped.indexOf(row);
+        if (k >= 0)
+            dropped.removeAt(k);
+        else
+            added.append(row);
+    }
+    ScoreTable out;
+    for (const ScoreRow &row : theirs.m_rows) {
+        const qsizetype k = dropped.indexOf(row);
+        if (k >= 0)
+            dropped.removeAt(k);
+        else
+            out.m_rows.append(row);
+    }
+    for (const ScoreRow &row : added) {
+        out.m_rows.append(row);
+        sortScores(out.m_rows);
+    }
+    while (out.count() > Size)
+        out.m_rows.removeLast();
+    while (out.count() < Size)
+        out.m_rows.append({QString(), QStringLiteral("0")});
+    return out;
 }
 
 void ScoreTable::sortScores(QList<ScoreRow> &rows) {

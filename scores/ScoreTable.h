@@ -40,11 +40,19 @@ public:
 
     // Files a new entry: it joins as an eleventh row, the ranking sort carries
     // it to its place (below every older entry of the same score) and the row
-    // then left at the bottom is dropped.
-    void insert(const QString &name, qint32 total);
+    // then left at the bottom is dropped. Returns the new row's place (0 to
+    // 9), or -1 when it was the row dropped.
+    int insert(const QString &name, qint32 total);
 
     // Ten rows of empty name and score "0".
     void clear();
+
+    // The table when two copies of the program both changed it: `theirs`
+    // (what the other copy saved) less the rows this copy dropped since
+    // `saved`, with the rows this copy added ranked in among them (each
+    // below the older entries of its score), then cut back to ten rows.
+    static ScoreTable merged(const ScoreTable &saved, const ScoreTable &ours,
+                             const ScoreTable &theirs);
 
     // The ranking sort: bubble passes from the bottom up, exchanging two rows
     // only when the upper score is strictly lower, so equal scores keep their

@@ -136,6 +136,85 @@ def text_of(acc):
         return ""
 
 
+# Every way a screen reader asks for the text around an offset: the three
+# calls with each boundary. (Qt 6.4's bridge has no GetStringAtOffset, the
+# newer call by granularity; a screen reader falls back on these.)
+BOUNDARIES = [("char", pyatspi.TEXT_BOUNDARY_CHAR), ("word start", pyatspi.TEXT_BOUNDARY_WORD_START),
+              ("word end", pyatspi.TEXT_BOUNDARY_WORD_END),
+              ("sentence start", pyatspi.TEXT_BOUNDARY_SENTENCE_START),
+              ("sentence end", pyatspi.TEXT_BOUNDARY_SENTENCE_END),
+              ("line start", pyatspi.TEXT_BOUNDARY_LINE_START),
+              ("line end", pyatspi.TEXT_BOUNDARY_LINE_END)]
+
+
+def timed(what, call):
+    """Runs a query of the program; None (after a failure) when it gave no
+    answer within a second. A program that hangs answers nothing more: the
+    caller stops asking."""
+    began = time.monotonic()
+    try:
+        result = call()
+    except Exception as e:  # the bus gives up on a program that does not answer
+        fail("%s: no answer (%s)" % (what, e))
+        return None
+    took = time.monotonic() - began
+    if took > 1.0:
+        fail("%s: answered after %.1f s" % (what, took))
+        return None
+    return result
+
+
+def check_text_field(acc, label, expected):
+    """What a screen reader asks a text field, at every offset: the text
+    around it for every boundary, the attribute run (one, over the whole
+    text: a run that ends early makes a screen reader drop the last
+    character), and where each character is on the screen. Returns False
+    once the program stops answering."""
+    text = acc.queryText()
+    count = text.characterCount
+    if not check(text.getText(0, -1) == expected and count == len(expected),
+                 "%s reads %r, not %r" % (label, text.getText(0, -1), expected)):
+        return True
+    for offset in list(range(count + 1)) + [count + 1]:
+        inside = offset <= count
+        for name, boundary in BOUNDARIES:
+            for call, method in (("before", text.getTextBeforeOffset), ("at", text.getTextAtOffset),
+                                 ("after", text.getTextAfterOffset)):
+                what = "%s: the %s %s offset %d" % (label, name, call, offset)
+                got = timed(what, lambda: method(offset, boundary))
+                if got is None:
+                    return False
+                piece, start, end = got
+                if start == end or start < 0:
+                    check(piece == "", "%s: %r with an empty range" % (what, piece))
+                    check(not (call == "at" and offset < count),
+                          "%s: nothing, inside the text" % what)
+                    continue
+                check(inside and 0 <= start < end <= count and piece == expected[start:end],
+                      "%s: %r at %d..%d" % (what, piece, start, end))
+                if call == "at":
+                    check(start <= offset <= end, "%s: %d..%d" % (what, start, end))
+        if inside:
+            got = timed("%s: the attributes at %d" % (label, offset),
+                        lambda: text.getAttributeRun(offset, False))
+            if got is None:
+                return False
+            check(tuple(got[1:]) == (0, count),
+                  "%s: the attribute run at %d is %d..%d, not the whole text 0..%d"
+                  % (label, offset, got[1], got[2], count))
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for offset in range(count):
+        x, y, w, h = text.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+        if not check(w > 0 and h > 0 and box.x <= x and x + w <= box.x + box.width
+                     and box.y <= y and y + h <= box.y + box.height,
+                     "%s: character %d is at %r, the field at %r"
+                     % (label, offset, (x, y, w, h), (box.x, box.y, box.width, box.height))):
+            continue
+        at = text.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+        check(at == offset, "%s: the middle of character %d leads to %d" % (label, offset, at))
+    return True
+
+
 def xdo(*args):
     subprocess.run(["xdotool", *args], check=False, timeout=20)
 
@@ -171,6 +250,11 @@ def main_frame():
 def letters_other_than(pot_before):
     """The letters of a new scramble, spelled out."""
     return lambda text: LETTERS.match(text) and text != spelled(pot_before)
+
+
+def announcements(since):
+    """The texts announced (notifications that became showing) since `since`."""
+    return [e[1] for e in events[since:] if e[0] == SHOWING and e[2] == "notification" and e[5] == 1]
 
 
 def no_answer_exposed(frame, where):
@@ -216,26 +300,43 @@ def run():
     for d, acc in counters.items():
         check(acc is not None and acc.name == "0", "the counter %r reads %r" % (d, acc and acc.name))
 
-    # Return presses Start Game; the focus goes to Your Word and the letters
-    # of the pot are announced.
+    # Return presses Start Game; the focus goes to Your Word, which reads the
+    # pot's letters before its name, and the turn, the time and the total as
+    # its description. Nothing is announced besides: the focus move says it.
     wid = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app_proc.pid),
                           "--name", "^Tumblewick$"], capture_output=True, text=True).stdout.split()
     if not check(wid, "no X window for the main window"):
         return
     xdo("windowfocus", wid[0])
     pump(0.5)
+    your_word = find(frame, name="Your Word", role="text")
     start = len(events)
     xdo("key", "Return")
-    spoken = wait_spoken(letters_other_than(""), 10, start)
-    if not check(spoken is not None, "no letters were spoken when the game started"):
+    focused = wait_event("object:state-changed:focused",
+                         lambda e: e[2] == "text" and e[5] == 1 and e[1].endswith("Your Word"), 10, start)
+    if not check(focused is not None, "the focus did not go to Your Word when the game started"):
         return
-    check(spoken == spelled(text_of(pot)), "spoken %r, the pot shows %r" % (spoken, text_of(pot)))
-    check(find(frame, name="Your Word", role="text").getState().contains(pyatspi.STATE_FOCUSED),
-          "the focus is not in Your Word")
     check(sorted(text_of(pot)) == sorted(WORD), "the pot %r is not a scramble" % text_of(pot))
+    check(your_word.name == spelled(text_of(pot)) + ". Your Word",
+          "Your Word reads %r with the pot %r" % (your_word.name, text_of(pot)))
+    check(re.match(r"^Turn 1 of 5, \d+ seconds left\. Total 0 points\.$", your_word.description or ""),
+          "Your Word's description reads %r" % your_word.description)
+    check(pot.description == spelled(text_of(pot)), "the pot's description reads %r" % pot.description)
+    pump(0.5)
+    check(announcements(start) == [], "announced at the start: %r" % announcements(start))
+
+    # The text fields read whole and answer at once, empty or not.
+    if not check_text_field(your_word, "Your Word", ""):
+        return
+    xdo("type", "--delay", "40", "lis")
+    pump(0.5)
+    if not (check_text_field(pot, "the Letter Pot", text_of(pot))
+            and check_text_field(your_word, "Your Word", "lis")):
+        return
+    xdo("key", "BackSpace", "BackSpace", "BackSpace")
 
     # Wrong words: the banner's text is spoken, the same text twice in a
-    # row too.
+    # row too, once for each word.
     for entry, banner in (("zz", "Nope!"), ("zz", "Nope!"), ("zzzzz", "Missing Letters!"),
                           (text_of(pot), "Not my word!")):
         since = len(events)
@@ -243,18 +344,22 @@ def run():
         xdo("key", "Return")
         check(wait_spoken(lambda text: text == banner, 10, since) is not None,
               "%r spoke no %r" % (entry, banner))
+        pump(0.3)
+        check(announcements(since) == [banner], "%r announced %r" % (entry, announcements(since)))
 
     no_answer_exposed(frame, "turn 1")
 
-    # A correct word: the new scramble's letters are spoken, and the counters
-    # read their new values.
-    before = text_of(pot)
+    # A correct word: one announcement with its points, the total and the
+    # new scramble's letters; the counters read their new values.
     since = len(events)
     xdo("type", "--delay", "40", WORD)
     xdo("key", "Return")
-    spoken = wait_spoken(letters_other_than(before), 10, since)
-    if check(spoken is not None, "no letters were spoken after a correct word"):
-        check(spoken == spelled(text_of(pot)), "spoken %r, the pot shows %r" % (spoken, text_of(pot)))
+    spoken = wait_spoken(lambda text: text.startswith("Right"), 10, since)
+    if check(spoken is not None, "nothing was spoken after a correct word"):
+        check(spoken == "Right, 15 points, total 15. Next: " + spelled(text_of(pot)),
+              "spoken %r, the pot shows %r" % (spoken, text_of(pot)))
+    pump(0.3)
+    check(len(announcements(since)) == 1, "a correct word announced %r" % announcements(since))
     for d, value in (("Words this turn", "1"), ("Points this turn", "15"), ("Total Points", "15")):
         check(counters[d].name == value, "the counter %r reads %r, not %r" % (d, counters[d].name, value))
 
@@ -264,8 +369,8 @@ def run():
     windows = [
         ("Show Maintenance", "Maintenance", [("Number of words", lambda n: n == "1")]),
         ("Show Scores", "High Scores", []),
-        ("About...", "About...", [("Version", version.match),
-                                  ("Credits", lambda n: n.startswith("Developed by"))]),
+        ("About...", "About Tumblewick", [("Version", version.match),
+                                          ("Credits", lambda n: n.startswith("Developed by"))]),
         ("Check Now", "Self Test", [("Version", version.match)]),
     ]
     opened = {}
@@ -286,21 +391,31 @@ def run():
             label = find(window, role="label", description=description)
             if check(label is not None, "%r has no label described %r" % (title, description)):
                 check(good(label.name), "%r: the %r label reads %r" % (title, description, label.name))
+        if title == "Maintenance":
+            new_word = find(window, name="New word", role="text")
+            if check(new_word is not None, "Maintenance has no New word field"):
+                if not check_text_field(new_word, "New word", ""):
+                    return
 
-    # The countdown at ten seconds left and the end of the turn are spoken.
-    check(wait_spoken(lambda text: text == "10 seconds left", 30) is not None,
+    # The countdown at ten seconds left and the end of the turn, with its
+    # word, are spoken, each once.
+    since = len(events)
+    check(wait_spoken(lambda text: text == "10 seconds left.", 30, since) is not None,
           "the last ten seconds were not announced")
-    check(wait_spoken(lambda text: text == "Time's Up!", 15) is not None,
-          "the end of the turn was not announced")
+    check(wait_spoken(lambda text: text == "Time's up. The word was zebra.", 15, since) is not None,
+          "the end of the turn was not announced with its word")
+    pump(0.3)
+    check(announcements(since) == ["10 seconds left.", "Time's up. The word was zebra."],
+          "the end of the turn announced %r" % announcements(since))
     answer = find(frame, role="label", description="The Word Was")
     check(answer is not None and answer.name == WORD,
           "after the turn the answer reads %r" % (answer and answer.name))
 
-    # The next turn: the word of the last one is no longer held anywhere.
-    since = len(events)
+    # The next turn: Your Word reads the new letters, and the word of the
+    # last one is no longer held anywhere.
     press(find(frame, name="Start Turn", role="push button"))
-    check(wait_spoken(letters_other_than(""), 10, since) is not None,
-          "no letters were spoken when the next turn started")
+    check(pump(10, lambda: your_word.name == spelled(text_of(pot)) + ". Your Word"),
+          "Your Word reads %r in turn 2" % your_word.name)
     no_answer_exposed(frame, "turn 2")
 
     # The Update window reads its status, not its caption. (With no network
@@ -315,9 +430,67 @@ def run():
                   "the Update status reads %r" % (status and status.name))
 
 
+def whole_games(helper):
+    """Two whole games in a copy of the program whose clock beats every 50 ms:
+    one that enters the top ten, one of 0 points. The end of each game is one
+    announcement with the last word and the total, said where the player is;
+    the name filed, its rank."""
+    global app_proc
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    app_proc = subprocess.Popen([helper, "--tick-ms", "50"], env=env,
+                                stdout=open(os.path.join(ARTIFACTS, "e2e_atspi_games.log"), "w"),
+                                stderr=subprocess.STDOUT)
+    frame = pump(20, main_frame)
+    if not check(frame is not None, "the test copy's main window did not appear"):
+        return
+    wid = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app_proc.pid),
+                          "--name", "^Tumblewick$"], capture_output=True, text=True).stdout.split()
+    if not check(wid, "no X window for the test copy's main window"):
+        return
+    for game, words, total, high in ((1, 2, 30, True), (2, 0, 0, False)):
+        xdo("windowfocus", wid[0])
+        pump(0.5)
+        start = len(events)
+        xdo("key", "Return")  # Start Game
+        for _ in range(words):
+            xdo("type", "--delay", "20", WORD)
+            xdo("key", "Return")
+        since = start
+        for turn in range(1, 5):
+            # The turn ends; Return presses Start Turn.
+            ended = wait_spoken(lambda t: t == "Time's up. The word was zebra.", 10, since)
+            if not check(ended is not None, "game %d: turn %d did not end" % (game, turn)):
+                return
+            pump(0.2)
+            since = len(events)
+            xdo("key", "Return")
+        end = "Game over. The word was zebra. Total %d points." % total
+        if high:
+            end += " A new high score!"
+            activated = wait_event("window:activate", lambda e: e[1] == "Congratulations!", 10, since)
+            check(activated is not None, "game %d: no Congratulations window" % game)
+        spoken = wait_spoken(lambda t: t.startswith("Game over"), 15, since)
+        check(spoken == end, "game %d ended with %r, not %r" % (game, spoken, end))
+        pump(0.5)
+        check(announcements(since) == ["10 seconds left.", end],
+              "game %d: the last turn announced %r" % (game, announcements(since)))
+        if high:
+            since = len(events)
+            xdo("type", "--delay", "40", "Ada")
+            xdo("key", "Return")
+            check(wait_spoken(lambda t: t == "Your score is number 1 in the top ten.", 10, since)
+                  is not None, "the new rank was not spoken")
+
+
 def main():
     try:
         run()
+        if app_proc is not None and app_proc.poll() is None:
+            app_proc.kill()
+            app_proc.wait(10)
+        helper = os.path.join(os.path.dirname(BIN), "tests", "session_helper")
+        if check(os.access(helper, os.X_OK), "no test copy of the program at %s" % helper):
+            whole_games(helper)
     finally:
         if app_proc is not None and app_proc.poll() is None:
             app_proc.kill()

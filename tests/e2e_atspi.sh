@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads the real program through the accessibility bus (AT-SPI), as a screen
-# reader does: its tree, the values of its labels, and the events it sends
-# while a game is played with the keyboard and windows open from the menus.
+# reader does: its tree, the values of its labels, the text of its fields
+# (every question about it answered at once), and the events it sends while
+# a game is played with the keyboard and windows open from the menus.
 # The program and the listener (e2e_atspi.py) share a private D-Bus session,
 # in which the accessibility bus is started on demand.
 # Usage: e2e_atspi.sh path/to/tumblewick   (starts its own Xvfb; needs xvfb,
@@ -21,4 +22,4 @@ printf 'False\n30\n' > "$XDG_CONFIG_HOME/tumblewick.txt"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # The listener bounds each of its waits; this bounds the whole.
-timeout -k 5 120 dbus-run-session -- /usr/bin/python3 "$HERE/e2e_atspi.py" "$BIN" "$ARTIFACTS"
+timeout -k 5 240 dbus-run-session -- /usr/bin/python3 "$HERE/e2e_atspi.py" "$BIN" "$ARTIFACTS"

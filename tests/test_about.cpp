@@ -1,6 +1,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/core/version.h"
 #include "help/AboutBox.h"
 
 #include <QAccessible>
@@ -39,27 +40,32 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box->size(), QSize(264, 295));
         QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(box->titleLabel->text(), QStringLiteral("Tumblewick"));
-        QCOMPARE(box->versionCaption->text(), QStringLiteral("Version:"));
-        QCOMPARE(box->versionLabel->text(), Version::longText());
-        QVERIFY(box->versionLabel->text() != QStringLiteral("1.6.0 Intel"));
-        QVERIFY(box->versionLabel->text().startsWith(Version::shortText() + u' '));
-        QCOMPARE(box->creditsLabel->text().split(u'\n').size(), 5);
-        QCOMPARE(box->creditsLabel->text().split(u'\n').at(0), QStringLiteral("Developed by"));
-        QCOMPARE(box->creditsLabel->text().split(u'\n').at(3), QStringLiteral("Sr. Beta Tester"));
-        QCOMPARE(box->emailButton->text(), QStringLiteral("Email Author"));
-        QCOMPARE(box->webSiteButton->text(), QStringLiteral("Visit Web Site"));
-        QCOMPARE(box->storeButton->text(), QStringLiteral("Support Larkspire"));
-        QVERIFY(box->storeButton->isDefault());
-        QCOMPARE(box->storeButton->geometry(), QRect(72, 254, 120, 21));
+        QCOMPARE(TestUtil::controls(box).titleLabel->text(), QStringLiteral("Tumblewick"));
+        QCOMPARE(TestUtil::controls(box).versionCaption->text(), QStringLiteral("Version:"));
+        QCOMPARE(TestUtil::controls(box).versionLabel->text(), Version::longText());
+        QVERIFY(TestUtil::controls(box).versionLabel->text() != QStringLiteral("1.6.0 Intel"));
+        QVERIFY(
+            TestUtil::controls(box).versionLabel->text().startsWith(Version::shortText() + u' '));
+        QCOMPARE(TestUtil::controls(box).creditsLabel->text().split(u'\n').size(), 5);
+        QCOMPARE(TestUtil::controls(box).creditsLabel->text().split(u'\n').at(0),
+                 QStringLiteral("Developed by"));
+        QCOMPARE(TestUtil::controls(box).creditsLabel->text().split(u'\n').at(3),
+                 QStringLiteral("Sr. Beta Tester"));
+        QCOMPARE(TestUtil::controls(box).emailButton->text(), QStringLiteral("Email Author"));
+        QCOMPARE(TestUtil::controls(box).webSiteButton->text(), QStringLiteral("Visit Web Site"));
+        QCOMPARE(TestUtil::controls(box).storeButton->text(), QStringLiteral("Support Larkspire"));
+        QVERIFY(TestUtil::controls(box).storeButton->isDefault());
+        QCOMPARE(TestUtil::controls(box).storeButton->geometry(), QRect(72, 254, 120, 21));
         // A screen reader reads the version and the credits as they show;
         // their captions describe them.
-        QAccessibleInterface *version = QAccessible::queryAccessibleInterface(box->versionLabel);
+        QAccessibleInterface *version =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(box).versionLabel);
         QCOMPARE(version->text(QAccessible::Name), Version::longText());
         QCOMPARE(version->text(QAccessible::Description), QStringLiteral("Version"));
-        QAccessibleInterface *credits = QAccessible::queryAccessibleInterface(box->creditsLabel);
+        QAccessibleInterface *credits =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(box).creditsLabel);
         QCOMPARE(credits->text(QAccessible::Name),
-                 QString(box->creditsLabel->text()).replace(u'\n', u' '));
+                 QString(TestUtil::controls(box).creditsLabel->text()).replace(u'\n', u' '));
         QCOMPARE(credits->text(QAccessible::Description), QStringLiteral("Credits"));
         // The About command on an open box brings the same box to the front.
         QCOMPARE(AboutBox::instance(), box);
@@ -132,8 +138,8 @@ private slots:
         AboutBox *box = AboutBox::instance();
         QTest::keyClick(box, Qt::Key_Return);
         // Also with the focus on another button.
-        box->emailButton->setFocus();
-        QTest::keyClick(box->emailButton, Qt::Key_Return);
+        TestUtil::controls(box).emailButton->setFocus();
+        QTest::keyClick(TestUtil::controls(box).emailButton, Qt::Key_Return);
         QCOMPARE(urls.opened, QList<QUrl>({QUrl(QStringLiteral(TW_STORE_URL)),
                                            QUrl(QStringLiteral(TW_STORE_URL))}));
         QCOMPARE(AboutBox::existing(), box);
@@ -142,11 +148,12 @@ private slots:
     void closingDestroysAndTheNextIsNew() {
         TestUtil::ConfigDir config;
         QPointer<AboutBox> first = AboutBox::instance();
-        first->versionLabel->setText(QStringLiteral("changed"));
+        TestUtil::controls(first).versionLabel->setText(QStringLiteral("changed"));
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(AboutBox::instance()->versionLabel->text(), Version::longText());
+        QCOMPARE(TestUtil::controls(AboutBox::instance()).versionLabel->text(),
+                 Version::longText());
     }
 };
 

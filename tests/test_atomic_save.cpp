@@ -48,8 +48,9 @@ QByteArray readAll(const QString &path) {
 
 // Temporary files of the program's saves in `folder`.
 QStringList leftovers(const QString &folder) {
-    static const QRegularExpression form(QStringLiteral(
-        "\\A(tumblewick|tumblewickdictionary|tumblewickscores)\\.txt\\.[A-Za-z0-9]{6}\\z"));
+    static const QRegularExpression form(
+        QStringLiteral("\\A(tumblewick|tumblewickdictionary|tumblewickscores)\\.txt"
+                       "\\.tumblewick-save-[A-Za-z0-9]{6}\\z"));
     return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(form);
 }
 

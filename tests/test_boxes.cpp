@@ -44,11 +44,11 @@ class TestBoxes : public QObject {
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
     std::unique_ptr<BoxOwners> m_boxes;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
 
     GameWindow *openGame() {
         [&] { QVERIFY(TestUtil::seedOneWordGame(*m_config)); }();
-        GameWindow *w = GameWindow::instance();
+        GameWindow *w = m_program->start();
         [&] { QVERIFY(QTest::qWaitForWindowActive(w)); }();
         return w;
     }
@@ -59,19 +59,17 @@ class TestBoxes : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        Fonts::installSubstitutions();
-        m_app = std::make_unique<App>();
-    }
+    void initTestCase() { Fonts::installSubstitutions(); }
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_program = std::make_unique<TestUtil::Program>();
         m_sounds = std::make_unique<TestUtil::SoundLog>();
         m_boxes = std::make_unique<BoxOwners>();
     }
 
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         m_boxes.reset();
         m_sounds.reset();
         m_config.reset();
@@ -82,15 +80,15 @@ private slots:
     // of its own over that window.
     void boxesBelongToTheActiveWindow() {
         GameWindow *w = openGame();
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
-        m->clearTableButton->click();
-        HighScoresWindow *g = HighScoresWindow::instance();
+        TestUtil::controls(m).clearTableButton->click();
+        HighScoresWindow *g = m_program->highScores();
         QVERIFY(activate(g));
-        g->clearScoresButton->click();
+        TestUtil::controls(g).clearScoresButton->click();
         m->words().replaceAll(std::vector<std::string>{});
         QVERIFY(activate(w));
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
 
         QCOMPARE(m_boxes->owners.size(), 3);
         QCOMPARE(m_boxes->owners[0].data(), m);
@@ -120,7 +118,7 @@ private slots:
     // with it, not the box: the box's caller still has it.
     void boxOutlivesItsWindow() {
         openGame();
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
         m_boxes->whileShown = [m] { delete m; };
         const int answer = MsgBox::confirm(QStringLiteral("Last chance"));
@@ -145,14 +143,14 @@ private slots:
     // window of its own (closing the one leaves the other).
     void congratulationsBelongToTheMainWindow() {
         GameWindow *w = openGame();
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         for (int turn = 1; turn <= 5; ++turn) {
-            w->yourWord->setText(QStringLiteral("cat"));
-            w->enterButton->click();
+            TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
+            TestUtil::controls(w).enterButton->click();
             for (int i = 0; i < 100 && w->game().clock()->isRunning(); ++i)
                 w->game().tick();
             if (turn < 5)
-                w->startTurnButton->click();
+                TestUtil::controls(w).startTurnButton->click();
         }
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QVERIFY(c);

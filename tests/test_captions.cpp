@@ -152,7 +152,7 @@ class TestCaptions : public QObject {
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
 
     static void verifyFits(QWidget *window, const QMap<QLabel *, QStringList> &labelTexts = {}) {
         const QStringList bad = misfits(window, labelTexts);
@@ -160,18 +160,16 @@ class TestCaptions : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        Fonts::installSubstitutions();
-        m_app = std::make_unique<App>();
-    }
+    void initTestCase() { Fonts::installSubstitutions(); }
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_program = std::make_unique<TestUtil::Program>();
         m_boxes = std::make_unique<TestUtil::MessageBoxes>();
     }
 
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         m_boxes.reset();
         m_config.reset();
     }
@@ -185,30 +183,30 @@ private slots:
 
     void mainWindow() {
         QVERIFY(writeBytes(m_config->file(Storage::DictionaryFile), "cat\n"));
-        GameWindow *w = GameWindow::instance();
+        GameWindow *w = m_program->start();
         // The banner's messages, and counters and turns at their widest.
         const QMap<QLabel *, QStringList> texts{
-            {w->banner,
+            {TestUtil::controls(w).banner,
              {QStringLiteral("Nope!"), QStringLiteral("Missing Letters!"),
               QStringLiteral("Not my word!"), QStringLiteral("Time's Up!"),
               QStringLiteral("Game Over!")}},
-            {w->secondsLeft, {QStringLiteral("90")}},
-            {w->turnNumber, {QStringLiteral("5")}},
-            {w->wordsThisTurn, {QStringLiteral("99")}},
+            {TestUtil::controls(w).secondsLeft, {QStringLiteral("90")}},
+            {TestUtil::controls(w).turnNumber, {QStringLiteral("5")}},
+            {TestUtil::controls(w).wordsThisTurn, {QStringLiteral("99")}},
         };
         verifyFits(w, texts);
     }
 
     void maintenance() {
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         // The default list's size, grouped.
-        verifyFits(m, {{m->wordCount, {QStringLiteral("29,394")}}});
+        verifyFits(m, {{TestUtil::controls(m).wordCount, {QStringLiteral("29,394")}}});
     }
 
-    void highScores() { verifyFits(HighScoresWindow::instance()); }
+    void highScores() { verifyFits(m_program->highScores()); }
 
     void congratulations() {
-        CongratulationsWindow::showNewHighScore(100, QString());
+        m_program->app.congratulate(100);
         verifyFits(CongratulationsWindow::existing());
     }
 
@@ -221,7 +219,8 @@ private slots:
     // Made without its Open handler, which would send the request.
     void update() {
         UpdateWindow u;
-        verifyFits(&u, {{u.statusLabel, {QStringLiteral("This version is current.")}}});
+        verifyFits(&u, {{TestUtil::controls(&u).statusLabel,
+                         {QStringLiteral("This version is current.")}}});
     }
 };
 

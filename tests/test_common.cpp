@@ -1,3 +1,4 @@
+#include "common/core/language.h"
 #include "common/core/numbers.h"
 #include "common/core/textfile.h"
 #include "testutil.h"
@@ -46,6 +47,49 @@ private slots:
         QCOMPARE(formatGrouped(n), text);
     }
 
+    // The language is the first of the user's languages the program has.
+    void languageChosen_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German, Germany") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("German, Austria") << QStringList{"de-AT"} << "de";
+        QTest::newRow("underscore form") << QStringList{"de_CH"} << "de";
+        QTest::newRow("English") << QStringList{"en-US", "en"} << "en";
+        QTest::newRow("C") << QStringList{"C"} << "en";
+        QTest::newRow("French, then German") << QStringList{"fr-FR", "fr", "de-DE"} << "de";
+        QTest::newRow("French only") << QStringList{"fr-FR", "fr"} << "en";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
+        QTest::newRow("none") << QStringList{} << "en";
+    }
+    void languageChosen() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, language);
+        QCOMPARE(Language::choose(uiLanguages), language);
+    }
+
+    // Counts are grouped as the language in use groups them, in threes.
+    void groupedInTheLanguageInUse_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("C") << "C"
+                           << "1,000,000";
+        QTest::newRow("English, India") << "en_IN"
+                                        << "1,000,000";
+        QTest::newRow("German") << "de_DE"
+                                << "1.000.000";
+        QTest::newRow("German, Switzerland") << "de_CH"
+                                             << "1.000.000";
+    }
+    void groupedInTheLanguageInUse() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString grouped = formatGrouped(1000000);
+        QLocale::setDefault(before);
+        QCOMPARE(grouped, text);
+    }
+
     void splitLines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("keep");
@@ -84,7 +128,7 @@ private slots:
         QVERIFY(TestUtil::writeBytes(path, "old\r\ncontent\r\n"));
         // A temporary file left behind by a save that crashed half way does not
         // disturb reading the real file or the next save.
-        QVERIFY(TestUtil::writeBytes(path + ".aB3xYz", "half writ"));
+        QVERIFY(TestUtil::writeBytes(path + ".tumblewick-save-aB3xYz", "half writ"));
         QStringList lines;
         QVERIFY(TextFile::readLines(path, lines));
         QCOMPARE(lines, (QStringList{"old", "content"}));
@@ -93,7 +137,7 @@ private slots:
         // Nothing else of ours is left in the folder.
         QStringList names = QDir(dir.path()).entryList(QDir::Files);
         names.sort();
-        QCOMPARE(names, (QStringList{"f.txt", "f.txt.aB3xYz"}));
+        QCOMPARE(names, (QStringList{"f.txt", "f.txt.tumblewick-save-aB3xYz"}));
     }
 
     // The readers take ordinary files only, and never wait on one: what is

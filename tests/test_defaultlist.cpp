@@ -1,5 +1,7 @@
 #include "dictionary/DefaultList.h"
+#include "game/Scrambler.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -66,7 +68,40 @@ private slots:
         QVERIFY(std::binary_search(w.begin(), w.end(), std::string("africa")));
         QVERIFY(std::binary_search(w.begin(), w.end(), std::string("alabama")));
     }
+
+    // The German list, a file beside the program: lower-case words of four
+    // to eight letters, umlauts and ß as letters, each in its composed form,
+    // each with two different letters (so it scrambles), sorted, no word
+    // twice.
+    void germanList() {
+        const PackedLines &rows = DefaultList::packedFor(QStringLiteral("de"));
+        QVERIFY2(rows.size() > 10000, "the German list is found beside the program");
+        QVERIFY(&rows != &DefaultList::packed());
+        const QString letters = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzäöüß");
+        int withUmlaut = 0;
+        std::string previous;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string row(rows[i]);
+            const QString word = QString::fromStdString(row);
+            QVERIFY2(previous < row, row.c_str());
+            previous = row;
+            QVERIFY2(word == word.normalized(QString::NormalizationForm_C), row.c_str());
+            const int length = Scrambler::length(word);
+            QVERIFY2(length >= 4 && length <= 8, row.c_str());
+            for (QChar c : word)
+                QVERIFY2(letters.contains(c), row.c_str());
+            QVERIFY2(Scrambler::canScramble(word), row.c_str());
+            withUmlaut += word.contains(QRegularExpression(QStringLiteral("[äöüß]")));
+        }
+        QVERIFY(withUmlaut > 1000);
+    }
+
+    // A language without a list of its own plays with the English one.
+    void otherLanguagesHaveTheEnglishList() {
+        QCOMPARE(&DefaultList::packedFor(QStringLiteral("en")), &DefaultList::packed());
+        QVERIFY(DefaultList::packedFor(QStringLiteral("xx")) == DefaultList::packed());
+    }
 };
 
-QTEST_APPLESS_MAIN(TestDefaultList)
+QTEST_GUILESS_MAIN(TestDefaultList)
 #include "test_defaultlist.moc"

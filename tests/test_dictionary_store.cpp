@@ -19,9 +19,10 @@ QStringList rowsOf(MaintenanceWindow *m) {
 }
 
 // Opens the Maintenance window on a dictionary file holding `bytes`.
-MaintenanceWindow *openWith(const ConfigDir &dir, const QByteArray &bytes) {
+MaintenanceWindow *openWith(const ConfigDir &dir, TestUtil::Program &program,
+                            const QByteArray &bytes) {
     TestUtil::writeBytes(dir.file(kDict), bytes);
-    return MaintenanceWindow::instance();
+    return program.maintenance();
 }
 } // namespace
 
@@ -32,13 +33,14 @@ private slots:
 
     void firstLaunchWritesTheDefaultList() {
         ConfigDir dir;
+        TestUtil::Program program;
         TestUtil::MessageBoxes boxes;
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = program.maintenance();
         QVERIFY(m->isHidden());
         QCOMPARE(m->words().count(), 29394);
         QVERIFY(m->words().rows() == DefaultList::words());
-        QCOMPARE(m->wordCount->text(), QStringLiteral("29,394"));
-        QCOMPARE(MaintenanceWindow::instance()->shownCount(), 29394);
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("29,394"));
+        QCOMPARE(program.maintenance()->shownCount(), 29394);
 
         QByteArray expected;
         for (const std::string &w : DefaultList::words())
@@ -69,18 +71,27 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QByteArray, saved);
         ConfigDir dir;
-        MaintenanceWindow *m = openWith(dir, file);
+        TestUtil::Program program;
+        MaintenanceWindow *m = openWith(dir, program, file);
         QCOMPARE(rowsOf(m), rows);
-        QCOMPARE(m->wordCount->text(), formatGrouped(rows.size()));
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), formatGrouped(rows.size()));
+        // Unchanged, the file stays in its own form (another copy of the
+        // program may rely on it); changed, it is written in the program's.
         m->close();
-        QCOMPARE(TestUtil::readBytes(dir.file(kDict)), saved);
+        QCOMPARE(TestUtil::readBytes(dir.file(kDict)), file);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m = program.maintenance();
+        m->words().append(std::string("new"));
+        m->close();
+        QCOMPARE(TestUtil::readBytes(dir.file(kDict)), saved + "new\n");
     }
 
     void bytesSurviveLoadAndSave() {
         ConfigDir dir;
+        TestUtil::Program program;
         QByteArray bytes("nul\0byte\n\xff\xfe invalid utf-8\ncaf\xc3\xa9\n", 32);
         bytes += QByteArray(5 * 1024 * 1024, 'x') + '\n'; // one very long line
-        MaintenanceWindow *m = openWith(dir, bytes);
+        MaintenanceWindow *m = openWith(dir, program, bytes);
         QCOMPARE(m->words().count(), 4);
         QCOMPARE(m->words().bytesAt(0), std::string("nul\0byte", 8));
         // The view copes with the long row: it shows it cut short.
@@ -91,43 +102,45 @@ private slots:
 
     void defaultListOnlyWhenFileMissing() {
         ConfigDir dir;
+        TestUtil::Program program;
         {
-            MaintenanceWindow *m = openWith(dir, "one\n");
+            MaintenanceWindow *m = openWith(dir, program, "one\n");
             m->useDefaultList();
             m->useDefaultList();
             QCOMPARE(m->words().count(), 29394); // not twice as many
-            QCOMPARE(m->wordCount->text(), QStringLiteral("29394"));
+            QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("29394"));
             m->words().clear();
             m->close(); // an empty dictionary is saved as an empty file
         }
         QCOMPARE(TestUtil::readBytes(dir.file(kDict)), QByteArray());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(MaintenanceWindow::instance()->words().count(), 0);
-        MaintenanceWindow::instance()->close();
+        QCOMPARE(program.maintenance()->words().count(), 0);
+        program.maintenance()->close();
         QFile::remove(dir.file(kDict));
-        QCOMPARE(MaintenanceWindow::instance()->words().count(), 29394);
+        QCOMPARE(program.maintenance()->words().count(), 29394);
     }
 
     void loadingAgainReplacesTheRows() {
         ConfigDir dir;
-        MaintenanceWindow *m = openWith(dir, "one\ntwo\n");
-        m->loadDictionary(); // the same file again: still loaded once
+        TestUtil::Program program;
+        MaintenanceWindow *m = openWith(dir, program, "one\ntwo\n");
+        m->dictionary().load(); // the same file again: still loaded once
         QCOMPARE(rowsOf(m), (QStringList{"one", "two"}));
         m->words().append(std::string("three"));
-        m->loadDictionary(); // rows changed since: the file wins
+        m->dictionary().load(); // rows changed since: the file wins
         QCOMPARE(rowsOf(m), (QStringList{"one", "two"}));
         QVERIFY(TestUtil::writeBytes(dir.file(kDict), "other file\n"));
-        m->loadDictionary();
+        m->dictionary().load();
         QCOMPARE(rowsOf(m), (QStringList{"other file"}));
     }
 
     void reopenShowsTheSameWords() {
         ConfigDir dir;
-        MaintenanceWindow *m = openWith(dir, "pear\napple\nfig\n");
+        TestUtil::Program program;
+        MaintenanceWindow *m = openWith(dir, program, "pear\napple\nfig\n");
         m->words().append(std::string("kiwi"));
         m->close();
-        QCOMPARE(rowsOf(MaintenanceWindow::instance()),
-                 (QStringList{"pear", "apple", "fig", "kiwi"}));
+        QCOMPARE(rowsOf(program.maintenance()), (QStringList{"pear", "apple", "fig", "kiwi"}));
     }
 
     void unwritableFolderIsReportedOnceAndPlayGoesOn() {
@@ -136,14 +149,15 @@ private slots:
         const QString blocker = tmp.path() + "/config";
         QVERIFY(TestUtil::writeBytes(blocker, "not a folder"));
         TestUtil::ConfigAt config(blocker);
+        TestUtil::Program program;
         TestUtil::MessageBoxes boxes;
 
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = program.maintenance();
         QCOMPARE(m->words().count(), 29394); // the default list, in memory
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains("tumblewickdictionary.txt"));
         QVERIFY(boxes.seen[0].text.contains("not a folder"));
-        m->saveDictionary();
+        m->dictionary().save();
         m->close();
         QCOMPARE(boxes.seen.size(), 1); // told once per file and run
     }
@@ -152,20 +166,22 @@ private slots:
         QTemporaryDir tmp;
         const QString folder = tmp.path() + "/not/yet/there";
         TestUtil::ConfigAt config(folder);
-        MaintenanceWindow::instance()->close();
+        TestUtil::Program program;
+        program.maintenance()->close();
         QVERIFY(QFile::exists(folder + "/tumblewickdictionary.txt"));
     }
 
     void unreadableFileIsNotOverwritten() {
         ConfigDir dir;
+        TestUtil::Program program;
         TestUtil::MessageBoxes boxes;
         // A folder where the file should be: it exists but cannot be read.
         QVERIFY(QDir().mkpath(dir.file(kDict)));
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = program.maintenance();
         QCOMPARE(m->words().count(), 0);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(kDict));
-        m->loadDictionary(); // the second load at start-up says nothing new
+        m->dictionary().load(); // the second load at start-up says nothing new
         QCOMPARE(boxes.seen.size(), 1);
         m->close();
         QVERIFY(QFileInfo(dir.file(kDict)).isDir());

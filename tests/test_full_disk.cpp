@@ -1,7 +1,7 @@
 // Saves on a file system that has no room left. Whatever the size of the
-// data (below or above QSaveFile's 16 KiB buffer) and however often a save
-// fails, the old file keeps its bytes, no temporary file stays behind, and
-// the user is told the cause each time.
+// data (below or above the 16 KiB a buffered writer holds back) and however
+// often a save fails, the old file keeps its bytes, no temporary file stays
+// behind, and the user is told the cause each time.
 //
 // The full file system is a small tmpfs that the test mounts in a mount
 // namespace of its own: directly as root, otherwise in a user namespace.
@@ -13,6 +13,7 @@
 #include "common/core/textfile.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
+#include "scores/CongratulationsWindow.h"
 #include "scores/HighScoresWindow.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -148,11 +150,23 @@ QByteArray wordsOfSize(int bytes) {
 
 const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
 
-QString saveFailure(const QString &path, const QString &reason, bool ending) {
-    return QStringLiteral("Tumblewick could not save the file \"%1\": %2\n\n%3")
-        .arg(path, reason,
-             ending ? QStringLiteral("Your changes could not be saved.")
-                    : QStringLiteral("Your changes are kept while the program runs."));
+// The sentence that names a file and the reason; with `ending` given, what
+// that means follows after an empty line.
+QString saveFailure(const QString &path, const QString &reason,
+                    std::optional<bool> ending = std::nullopt) {
+    QString text =
+        QStringLiteral("Tumblewick could not save the file \"%1\": %2").arg(path, reason);
+    if (ending)
+        text += *ending ? QStringLiteral("\n\nYour changes could not be saved.")
+                        : QStringLiteral("\n\nYour changes are kept while the program runs.");
+    return text;
+}
+
+// Files an entry as the Congratulations window does: the row in its place,
+// then the save.
+void fileEntry(TestUtil::Program &program, const QString &name, qint32 total) {
+    program.session.scores().insert(name, total);
+    program.session.scores().save();
 }
 
 void addWord(MaintenanceWindow *m, const QString &word) {
@@ -171,7 +185,7 @@ class TestFullDisk : public QObject {
 private slots:
     void cleanup() { TestUtil::closeAllWindows(); }
 
-    // The write layer alone: the sizes around QSaveFile's buffer.
+    // The write layer alone: the sizes around a 16 KiB write buffer.
     void writeFailsAndKeepsTheOldFile_data() {
         QTest::addColumn<int>("size");
         QTest::addColumn<qint64>("room");
@@ -201,6 +215,40 @@ private slots:
         QCOMPARE(disk.available(), room);
     }
 
+    // A read-only file system: the save says so (not that the file is not
+    // writable), and nothing on it or beside the link changes.
+    void writeOnAReadOnlyFileSystem_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("existing file") << "existing file";
+        QTest::newRow("new file") << "new file";
+        QTest::newRow("link from a writable folder") << "link";
+    }
+    void writeOnAReadOnlyFileSystem() {
+        QFETCH(QString, kind);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QTemporaryDir writable;
+        QString path = disk.file("tumblewickdictionary.txt");
+        if (kind != QLatin1String("new file"))
+            QVERIFY(TestUtil::writeBytes(path, "old\n"));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(path, writable.filePath("tumblewickdictionary.txt")));
+            path = writable.filePath("tumblewickdictionary.txt");
+        }
+        QVERIFY(disk.makeReadOnly());
+        const QStringList before = disk.entries();
+        const QString state = TestUtil::fileState(path);
+
+        QString error;
+        QVERIFY(!TextFile::writeBytes(path, "new\n", &error));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EROFS)));
+        QCOMPARE(disk.entries(), before);
+        QCOMPARE(TestUtil::fileState(path), state);
+        QCOMPARE(QDir(writable.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+                 kind == QLatin1String("link") ? 1 : 0);
+    }
+
     // The program's own saves: Maintenance closed twice after an edit, then
     // quitting after another edit and a changed setting. Every failure is
     // told, and no file changes.
@@ -219,8 +267,7 @@ private slots:
         QTest::newRow("8 KB left, 40 KB dictionary")
             << 40000 << qint64(8192) << false << noSpace << true;
         QTest::newRow("read-only file system")
-            << 5000 << qint64(0) << true << QStringLiteral("Existing file %1 is not writable")
-            << false;
+            << 5000 << qint64(0) << true << QString::fromLocal8Bit(std::strerror(EROFS)) << false;
     }
     void failedSavesAreToldEachTime() {
         QFETCH(int, dictionaryBytes);
@@ -235,9 +282,8 @@ private slots:
         QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"),
                                      wordsOfSize(dictionaryBytes)));
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow *w = GameWindow::instance();
-        Ending::watch(w);
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         QVERIFY(boxes.seen.isEmpty());
         QMap<QString, QByteArray> before;
         for (const QString &name : storeFiles)
@@ -247,10 +293,10 @@ private slots:
             QVERIFY(disk.makeReadOnly());
 
         const QString dictionary = disk.file("tumblewickdictionary.txt");
-        const int words = MaintenanceWindow::instance()->words().count();
+        const int words = program.maintenance()->words().count();
         for (int attempt = 1; attempt <= 2; ++attempt) {
             // The words whose save failed are still there.
-            MaintenanceWindow *m = MaintenanceWindow::instance();
+            MaintenanceWindow *m = program.maintenance();
             QCOMPARE(m->words().count(), words + attempt - 1);
             addWord(m, QStringLiteral("extra%1").arg(attempt));
             m->close();
@@ -258,22 +304,23 @@ private slots:
             QCOMPARE(boxes.seen.last().text,
                      saveFailure(dictionary, QString(reason).replace("%1", dictionary), false));
         }
-        addWord(MaintenanceWindow::instance(), QStringLiteral("extra3"));
-        App::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
+        addWord(program.maintenance(), QStringLiteral("extra3"));
+        TestUtil::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
         w->close();
         QVERIFY(!MaintenanceWindow::existing());
-        QStringList atQuit;
+        // At the end one box names every file that could not be saved, with
+        // its reason, and what that means.
+        QStringList notSaved;
         const QString preferences = disk.file("tumblewick.txt");
         if (preferencesFit)
             before[preferences] = "False\n60\n";
         else
-            atQuit << saveFailure(preferences, QString(reason).replace("%1", preferences), true);
-        atQuit << saveFailure(dictionary, QString(reason).replace("%1", dictionary), true);
-        QCOMPARE(boxes.seen.size(), 2 + atQuit.size());
-        for (int i = 0; i < atQuit.size(); ++i)
-            QCOMPARE(boxes.seen[2 + i].text, atQuit[i]);
-        QVERIFY(Storage::failedWhileEnding());
-        QCOMPARE(Ending::exitStatus(0), 1);
+            notSaved << saveFailure(preferences, QString(reason).replace("%1", preferences));
+        notSaved << saveFailure(dictionary, QString(reason).replace("%1", dictionary));
+        QCOMPARE(boxes.seen.size(), 3);
+        QCOMPARE(boxes.seen[2].text,
+                 notSaved.join(u'\n') + QStringLiteral("\n\nYour changes could not be saved."));
+        QCOMPARE(program.app.exitStatus(0), 1);
 
         for (const QString &name : storeFiles)
             QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)],
@@ -290,16 +337,16 @@ private slots:
         TestUtil::ConfigAt config(disk.path());
         QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow::instance();
+        TestUtil::Program program;
+        program.start();
         QVERIFY(disk.fill(0));
-        addWord(MaintenanceWindow::instance(), QStringLiteral("banana"));
-        MaintenanceWindow::instance()->close();
+        addWord(program.maintenance(), QStringLiteral("banana"));
+        program.maintenance()->close();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
 
         QVERIFY(QFile::remove(disk.file("filler")));
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = program.maintenance();
         QCOMPARE(m->words().rows(), (std::vector<std::string>{"apple", "banana"}));
         addWord(m, QStringLiteral("cherry"));
         m->close();
@@ -307,7 +354,7 @@ private slots:
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")),
                  QByteArray("apple\nbanana\ncherry\n"));
         // From then on the file is what the dictionary holds.
-        QCOMPARE(MaintenanceWindow::instance()->words().rows(),
+        QCOMPARE(program.maintenance()->words().rows(),
                  (std::vector<std::string>{"apple", "banana", "cherry"}));
     }
 
@@ -319,22 +366,140 @@ private slots:
             QSKIP(qPrintable(disk.why()));
         TestUtil::ConfigAt config(disk.path());
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow::instance();
+        TestUtil::Program program;
+        program.start();
         const QByteArray before = TestUtil::readBytes(disk.file("tumblewickscores.txt"));
         QVERIFY(disk.fill(0));
-        HighScoresWindow::instance()->fileEntry(QStringLiteral("ADA"), 500);
+        fileEntry(program, QStringLiteral("ADA"), 500);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(TestUtil::readBytes(disk.file("tumblewickscores.txt")), before);
-        HighScoresWindow::instance()->close();
+        program.highScores()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(HighScoresWindow::instance()->nameAt(0), QStringLiteral("ADA"));
+        QCOMPARE(program.highScores()->nameAt(0), QStringLiteral("ADA"));
 
         QVERIFY(QFile::remove(disk.file("filler")));
-        HighScoresWindow::instance()->fileEntry(QStringLiteral("BOB"), 400);
+        fileEntry(program, QStringLiteral("BOB"), 400);
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(TestUtil::readBytes(disk.file("tumblewickscores.txt"))
                     .startsWith("ADA\t500\nBOB\t400\n"));
+    }
+
+    // Words added in a Maintenance window that is closed since, and a score
+    // filed, both on a full disk after failed saves: nothing of them lives
+    // in a window any more, yet the end saves them once there is room, and
+    // names the file and fails when there still is none.
+    void keptChangesAreSavedAtTheEnd_data() {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<bool>("roomAtTheEnd");
+        QTest::newRow("words, room made") << "words" << true;
+        QTest::newRow("words, still full") << "words" << false;
+        QTest::newRow("score, room made") << "score" << true;
+        QTest::newRow("score, still full") << "score" << false;
+    }
+    void keptChangesAreSavedAtTheEnd() {
+        QFETCH(QString, store);
+        QFETCH(bool, roomAtTheEnd);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        TestUtil::ConfigAt config(disk.path());
+        const QString dictionary = disk.file("tumblewickdictionary.txt");
+        const QString scores = disk.file("tumblewickscores.txt");
+        QVERIFY(TestUtil::writeBytes(dictionary, "apple\n"));
+        TestUtil::MessageBoxes boxes;
+        TestUtil::Program program;
+        GameWindow *w = program.start();
+        const QByteArray scoresBefore = TestUtil::readBytes(scores);
+        QVERIFY(disk.fill(0));
+
+        const bool words = store == QLatin1String("words");
+        if (words) {
+            for (const char *word : {"banana", "cherry"}) {
+                MaintenanceWindow *m = program.maintenance();
+                addWord(m, QString::fromLatin1(word));
+                m->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QVERIFY(!MaintenanceWindow::existing());
+        } else {
+            program.app.congratulate(500);
+            auto *name = TestUtil::child<QLineEdit>(CongratulationsWindow::existing(), "NameField");
+            name->setText(QStringLiteral("ADA"));
+            TestUtil::child<QPushButton>(CongratulationsWindow::existing(), "Enter")->click();
+            HighScoresWindow::existing()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const int told = boxes.seen.size();
+        QCOMPARE(told, words ? 2 : 1);
+        QCOMPARE(TestUtil::readBytes(dictionary), QByteArray("apple\n"));
+        QCOMPARE(TestUtil::readBytes(scores), scoresBefore);
+
+        if (roomAtTheEnd)
+            QVERIFY(QFile::remove(disk.file("filler")));
+        w->close();
+        const QString file = words ? dictionary : scores;
+        if (roomAtTheEnd) {
+            QCOMPARE(boxes.seen.size(), told);
+            QCOMPARE(program.app.exitStatus(0), 0);
+            if (words)
+                QCOMPARE(TestUtil::readBytes(dictionary), QByteArray("apple\nbanana\ncherry\n"));
+            else
+                QVERIFY(TestUtil::readBytes(scores).startsWith("ADA\t500\n"));
+        } else {
+            QCOMPARE(boxes.seen.size(), told + 1);
+            QCOMPARE(boxes.seen.last().text, saveFailure(file, noSpace, true));
+            QCOMPARE(program.app.exitStatus(0), 1);
+            QCOMPARE(TestUtil::readBytes(dictionary), QByteArray("apple\n"));
+            QCOMPARE(TestUtil::readBytes(scores), scoresBefore);
+        }
+    }
+
+    // A signal while the end's box waits closes the box; the program tries
+    // the saves once more and ends, whatever comes of it.
+    void signalWhileTheEndsBoxWaits_data() {
+        QTest::addColumn<bool>("roomMeanwhile");
+        QTest::newRow("room made meanwhile") << true;
+        QTest::newRow("still full") << false;
+    }
+    void signalWhileTheEndsBoxWaits() {
+        QFETCH(bool, roomMeanwhile);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewick.txt"), "True\n60\n"));
+        QVERIFY(TestUtil::writeBytes(disk.file("tumblewickscores.txt"), QByteArray(10, '\n')));
+        QVERIFY(disk.fill(0));
+
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", disk.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        copy.setProcessEnvironment(env);
+        // Its boxes wait, as real ones do, until they are closed.
+        copy.start(QStringLiteral(TW_SESSION_HELPER), {"--add", "zebra", "--boxes-wait"});
+        QVERIFY(copy.waitForStarted());
+        QByteArray out;
+        const auto waitFor = [&](const QByteArray &text) {
+            while (!out.contains(text) && copy.waitForReadyRead(20000))
+                out += copy.readAllStandardOutput();
+            return out.contains(text);
+        };
+        QVERIFY(waitFor("ready\n"));
+        TestUtil::signalProcess(copy, SIGTERM);
+        QVERIFY2(waitFor("box:"), out.constData());
+        QVERIFY(copy.state() == QProcess::Running);
+        if (roomMeanwhile)
+            QVERIFY(QFile::remove(disk.file("filler")));
+        TestUtil::signalProcess(copy, SIGTERM);
+        QVERIFY(copy.waitForFinished(20000));
+        out += copy.readAllStandardOutput();
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), roomMeanwhile ? 0 : 1);
+        // One box, no second one after the last try.
+        QCOMPARE(out.count("box:"), 1);
+        QCOMPARE(TestUtil::readBytes(disk.file("tumblewickdictionary.txt")),
+                 roomMeanwhile ? QByteArray("apple\nzebra\n") : QByteArray("apple\n"));
     }
 
     // The whole program on a full disk, quit by a signal: it says what it

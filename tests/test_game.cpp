@@ -4,6 +4,7 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/core/wordbound.h"
 #include "common/widgets/accessibility.h"
 #include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
@@ -96,25 +97,24 @@ class TestGame : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
     GameWindow *w = nullptr;
 
     // Seeds the config folder and opens the main window on it.
-    void open(const QByteArray &dictionary, const QByteArray &prefs = "True\n60\n") {
+    // Ten rows scoring 0 by default: any positive total enters the table.
+    void open(const QByteArray &dictionary, const QByteArray &prefs = "True\n60\n",
+              const QByteArray &scores = QByteArray("Nobody\t0\n").repeated(10)) {
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), dictionary));
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::PreferencesFile), prefs));
-        // Ten rows scoring 0: any positive total enters the table.
-        QByteArray scores;
-        for (int i = 0; i < 10; ++i)
-            scores += "Nobody\t0\n";
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::ScoresFile), scores));
-        w = GameWindow::instance();
+        m_program = std::make_unique<TestUtil::Program>();
+        w = m_program->start();
         QVERIFY(w);
         w->game().setRandom(std::make_unique<Random>(20240611u));
     }
 
-    Game &game() { return w->game(); }
+    Game &game() { return m_program->app.game(); }
 
     // The game's real clock, the one the window made.
     QTimer *timer1() {
@@ -124,23 +124,23 @@ class TestGame : public QObject {
 
     void checkSituation(const Situation &s) {
         const QByteArray where = QByteArray("in situation: ") + s.name;
-        QVERIFY2(w->startGameButton->isEnabled(), where);
-        QVERIFY2(w->startGameButton->isDefault() == s.startGameDefault, where);
-        QVERIFY2(w->startTurnButton->isEnabled() == s.startTurnEnabled, where);
-        QVERIFY2(w->startTurnButton->isDefault() == s.startTurnDefault, where);
-        QVERIFY2(w->enterButton->isEnabled() == s.enterEnabled, where);
-        QVERIFY2(w->enterButton->isDefault() == s.enterDefault, where);
-        QVERIFY2(w->yourWord->isEnabled() == s.yourWordEnabled, where);
-        QVERIFY2(w->turnLengthBox->isEnabled() == s.groupEnabled, where);
+        QVERIFY2(TestUtil::controls(w).startGameButton->isEnabled(), where);
+        QVERIFY2(TestUtil::controls(w).startGameButton->isDefault() == s.startGameDefault, where);
+        QVERIFY2(TestUtil::controls(w).startTurnButton->isEnabled() == s.startTurnEnabled, where);
+        QVERIFY2(TestUtil::controls(w).startTurnButton->isDefault() == s.startTurnDefault, where);
+        QVERIFY2(TestUtil::controls(w).enterButton->isEnabled() == s.enterEnabled, where);
+        QVERIFY2(TestUtil::controls(w).enterButton->isDefault() == s.enterDefault, where);
+        QVERIFY2(TestUtil::controls(w).yourWord->isEnabled() == s.yourWordEnabled, where);
+        QVERIFY2(TestUtil::controls(w).turnLengthBox->isEnabled() == s.groupEnabled, where);
         QVERIFY2(timer1()->isActive() == s.timerRunning, where);
         QVERIFY2(game().clock()->isRunning() == s.timerRunning, where);
-        QVERIFY2(w->secondsLeft->isVisible() == s.secondsShown, where);
-        QVERIFY2(w->turnNumber->isVisible() == s.turnShown, where);
-        QVERIFY2(w->turnNumberCaption->isVisible() == s.turnShown, where);
-        QVERIFY2(w->wordWasCaption->isVisible() == s.wordWasShown, where);
-        QVERIFY2(w->answer->isVisible() == s.wordWasShown, where);
+        QVERIFY2(TestUtil::controls(w).secondsLeft->isVisible() == s.secondsShown, where);
+        QVERIFY2(TestUtil::controls(w).turnNumber->isVisible() == s.turnShown, where);
+        QVERIFY2(TestUtil::controls(w).turnNumberCaption->isVisible() == s.turnShown, where);
+        QVERIFY2(TestUtil::controls(w).wordWasCaption->isVisible() == s.wordWasShown, where);
+        QVERIFY2(TestUtil::controls(w).answer->isVisible() == s.wordWasShown, where);
         if (s.enterEnabled)
-            QVERIFY2(w->focusWidget() == w->yourWord, where);
+            QVERIFY2(w->focusWidget() == TestUtil::controls(w).yourWord, where);
     }
 
     // One period of the game's clock.
@@ -156,25 +156,31 @@ class TestGame : public QObject {
         return ticks;
     }
 
+    // The end-of-turn sounds play to their end (a real sound takes its time).
+    void waitForTheEndOfTheTurn() {
+        QTRY_VERIFY_WITH_TIMEOUT(game().phase() != Game::Phase::TurnEnding, 20000);
+    }
+
     void enter(const QString &text) {
-        w->yourWord->setText(text);
-        w->enterButton->click();
+        TestUtil::controls(w).yourWord->setText(text);
+        TestUtil::controls(w).enterButton->click();
     }
 
     // The banner timer's period ends.
     void bannerTimeout() {
-        QVERIFY(QMetaObject::invokeMethod(w->bannerTimer, "timeout", Qt::DirectConnection));
+        QVERIFY(QMetaObject::invokeMethod(TestUtil::controls(w).bannerTimer, "timeout",
+                                          Qt::DirectConnection));
     }
 
     bool bannerShows(const QString &text) const {
-        return w->banner->isVisible() && w->banner->text() == text;
+        return TestUtil::controls(w).banner->isVisible() &&
+               TestUtil::controls(w).banner->text() == text;
     }
 
 private slots:
     void initTestCase() {
         Fonts::installSubstitutions();
         Accessibility::install();
-        m_app = std::make_unique<App>();
     }
 
     void init() {
@@ -183,7 +189,7 @@ private slots:
     }
 
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         w = nullptr;
         m_sounds.reset();
         m_config.reset();
@@ -193,40 +199,40 @@ private slots:
     void wholeGame() {
         open("cat\n", "True\n30\n");
         checkSituation(IdleAtLaunch);
-        QVERIFY(!w->banner->isVisible());
-        QCOMPARE(w->letterPot->text(), QString());
-        QCOMPARE(w->yourWord->text(), QString());
-        QCOMPARE(w->wordsThisTurn->text(), QStringLiteral("0"));
-        QCOMPARE(w->pointsThisTurn->text(), QStringLiteral("0"));
-        QCOMPARE(w->totalPoints->text(), QStringLiteral("0"));
-        QVERIFY(w->seconds30->isChecked());
+        QVERIFY(!TestUtil::controls(w).banner->isVisible());
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
+        QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
+        QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QStringLiteral("0"));
+        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
+        QVERIFY(TestUtil::controls(w).seconds30->isChecked());
 
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         for (int turn = 1; turn <= 5; ++turn) {
             bannerTimeout(); // the last turn's banner has gone by now
             checkSituation(TurnRunning);
             QCOMPARE(game().turn(), turn);
-            QCOMPARE(w->turnNumber->text(), QString::number(turn));
-            QCOMPARE(w->secondsLeft->text(), QStringLiteral("30"));
-            QVERIFY(w->letterPot->text() != QStringLiteral("cat"));
-            QCOMPARE(w->letterPot->text(), game().scramble());
+            QCOMPARE(TestUtil::controls(w).turnNumber->text(), QString::number(turn));
+            QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("30"));
+            QVERIFY(TestUtil::controls(w).letterPot->text() != QStringLiteral("cat"));
+            QCOMPARE(TestUtil::controls(w).letterPot->text(), game().scramble());
             // Two correct words this turn (the only word comes back each time).
             enter(QStringLiteral("cat"));
             enter(QStringLiteral("cat"));
-            QCOMPARE(w->wordsThisTurn->text(), QStringLiteral("2"));
-            QCOMPARE(w->pointsThisTurn->text(), QStringLiteral("26"));
+            QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("2"));
+            QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QStringLiteral("26"));
             QCOMPARE(game().totalPoints(), 26 * turn);
-            QCOMPARE(w->totalPoints->text(), QString::number(26 * turn));
-            QVERIFY(!w->banner->isVisible()); // a correct word shows no banner
+            QCOMPARE(TestUtil::controls(w).totalPoints->text(), QString::number(26 * turn));
+            QVERIFY(!TestUtil::controls(w).banner->isVisible()); // a correct word shows no banner
 
             QCOMPARE(runOutTurn(), 30);
-            QCOMPARE(w->answer->text(), QStringLiteral("cat"));
+            QCOMPARE(TestUtil::controls(w).answer->text(), QStringLiteral("cat"));
             if (turn < 5) {
                 checkSituation(BetweenTurns);
                 QVERIFY(bannerShows(QStringLiteral("Time's Up!")));
-                w->startTurnButton->click();
-                QCOMPARE(w->wordsThisTurn->text(), QStringLiteral("0"));
-                QCOMPARE(w->pointsThisTurn->text(), QStringLiteral("0"));
+                TestUtil::controls(w).startTurnButton->click();
+                QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
+                QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QStringLiteral("0"));
                 QCOMPARE(game().wordsThisTurn(), 0);
                 QCOMPARE(game().pointsThisTurn(), 0);
             }
@@ -241,24 +247,63 @@ private slots:
         QVERIFY(CongratulationsWindow::existing()->isVisible());
 
         // The banner hides itself one period later.
-        QVERIFY(w->bannerTimer->isActive());
-        QVERIFY(w->bannerTimer->isSingleShot());
-        QCOMPARE(w->bannerTimer->interval(), 1000);
+        QVERIFY(TestUtil::controls(w).bannerTimer->isActive());
+        QVERIFY(TestUtil::controls(w).bannerTimer->isSingleShot());
+        QCOMPARE(TestUtil::controls(w).bannerTimer->interval(), 1000);
         bannerTimeout();
-        QVERIFY(!w->banner->isVisible());
+        QVERIFY(!TestUtil::controls(w).banner->isVisible());
 
         // End Game from game over: the last word goes, the totals read 0.
-        w->endGameButton->click();
-        QVERIFY(!w->wordWasCaption->isVisible());
-        QCOMPARE(w->totalPoints->text(), QStringLiteral("0"));
+        TestUtil::controls(w).endGameButton->click();
+        QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
+        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
+    }
+
+    // The top-ten test through the program's own wiring: a table of ten
+    // different scores, and a game's total just above, at and below the
+    // tenth. Only the tenth row decides.
+    void topTenComparesWithTheTenthRow_data() {
+        QTest::addColumn<int>("tenth");
+        QTest::addColumn<bool>("enters");
+        QTest::newRow("total one above the tenth") << 25 << true;
+        QTest::newRow("total equal to the tenth") << 26 << false;
+        QTest::newRow("total one below the tenth") << 27 << false;
+    }
+    void topTenComparesWithTheTenthRow() {
+        QFETCH(int, tenth);
+        QFETCH(bool, enters);
+        QByteArray scores;
+        for (int row = 0; row < 9; ++row)
+            scores +=
+                QByteArray(1, char('A' + row)) + '\t' + QByteArray::number(1000 - 100 * row) + '\n';
+        scores += "J\t" + QByteArray::number(tenth) + '\n';
+        open("cat\n", "False\n30\n", scores);
+        TestUtil::controls(w).startGameButton->click();
+        enter(QStringLiteral("cat"));
+        enter(QStringLiteral("cat"));
+        for (int turn = 1; turn < 5; ++turn) {
+            runOutTurn();
+            TestUtil::controls(w).startTurnButton->click();
+        }
+        runOutTurn();
+        checkSituation(GameOver);
+        QCOMPARE(game().totalPoints(), 26);
+        QCOMPARE(game().enteredTopTen(), enters);
+        QCOMPARE(bool(CongratulationsWindow::existing()), enters);
+        if (!enters)
+            return;
+        TestUtil::controls(CongratulationsWindow::existing()).nameField->setText("NEW");
+        TestUtil::controls(CongratulationsWindow::existing()).enterButton->click();
+        QCOMPARE(TestUtil::readBytes(m_config->file(Storage::ScoresFile)),
+                 scores.left(scores.lastIndexOf("J\t")) + "NEW\t26\n");
     }
 
     void gameOverWithNothingScored() {
         open("cat\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
-            w->startTurnButton->click();
+            TestUtil::controls(w).startTurnButton->click();
         }
         runOutTurn();
         checkSituation(GameOver);
@@ -270,11 +315,11 @@ private slots:
 
     void soundOffPlaysNothingButCongratulates() {
         open("cat\n", "False\n30\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         enter(QStringLiteral("cat"));
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
-            w->startTurnButton->click();
+            TestUtil::controls(w).startTurnButton->click();
         }
         runOutTurn();
         QVERIFY(game().enteredTopTen());
@@ -284,17 +329,24 @@ private slots:
 
     // With the real sounds and no audio device to play them, the end of a
     // turn still goes on to the next situation.
+    // The sound plays on while the program goes on; keys pressed meanwhile
+    // are dropped.
     void soundThatCannotPlayDoesNotStall() {
         m_sounds.reset();
         open("cat\n", "True\n30\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
+            QCOMPARE(game().phase(), Game::Phase::TurnEnding);
+            QTest::keyClick(w, Qt::Key_Return);
+            waitForTheEndOfTheTurn();
             checkSituation(BetweenTurns);
-            w->startTurnButton->click();
+            QCOMPARE(game().turn(), turn);
+            TestUtil::controls(w).startTurnButton->click();
         }
         enter(QStringLiteral("cat"));
         runOutTurn();
+        waitForTheEndOfTheTurn();
         checkSituation(GameOver);
         QVERIFY(CongratulationsWindow::existing());
     }
@@ -329,31 +381,31 @@ private slots:
         QFETCH(int, points);
 
         open("cat\n");
-        w->startGameButton->click();
-        const QString pot = w->letterPot->text();
+        TestUtil::controls(w).startGameButton->click();
+        const QString pot = TestUtil::controls(w).letterPot->text();
         QVERIFY(!pot.isEmpty());
         QCOMPARE(game().word(), QStringLiteral("cat"));
         enter(entry);
 
-        QCOMPARE(w->yourWord->text(), QString());
+        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
         QCOMPARE(game().totalPoints(), points);
         QCOMPARE(game().pointsThisTurn(), points);
-        QCOMPARE(w->totalPoints->text(), QString::number(points));
-        QCOMPARE(w->pointsThisTurn->text(), QString::number(points));
+        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QString::number(points));
+        QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QString::number(points));
         if (banner.isEmpty()) {
-            QVERIFY(!w->banner->isVisible());
+            QVERIFY(!TestUtil::controls(w).banner->isVisible());
             QCOMPARE(game().wordsThisTurn(), 1);
-            QCOMPARE(w->wordsThisTurn->text(), QStringLiteral("1"));
+            QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("1"));
             // The next word of the dictionary, scrambled.
             QCOMPARE(game().word(), QStringLiteral("cat"));
-            QVERIFY(w->letterPot->text() != QStringLiteral("cat"));
-            QCOMPARE(w->letterPot->text(), game().scramble());
+            QVERIFY(TestUtil::controls(w).letterPot->text() != QStringLiteral("cat"));
+            QCOMPARE(TestUtil::controls(w).letterPot->text(), game().scramble());
         } else {
             QVERIFY(bannerShows(banner));
-            QCOMPARE(w->letterPot->text(), pot);
+            QCOMPARE(TestUtil::controls(w).letterPot->text(), pot);
             QCOMPARE(game().word(), QStringLiteral("cat"));
             QCOMPARE(game().wordsThisTurn(), 0);
-            QCOMPARE(w->wordsThisTurn->text(), QStringLiteral("0"));
+            QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
         }
         checkSituation(TurnRunning);
     }
@@ -361,32 +413,32 @@ private slots:
     void countdownFromSixty() {
         open("cat\n", "False\n60\n");
         QCOMPARE(game().clock()->objectName(), QStringLiteral("Timer1"));
-        w->startGameButton->click();
-        QCOMPARE(w->secondsLeft->text(), QStringLiteral("60"));
+        TestUtil::controls(w).startGameButton->click();
+        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("60"));
         QCOMPARE(timer1()->interval(), 1000);
         QVERIFY(!timer1()->isSingleShot());
         for (int left = 59; left >= 1; --left) {
             tick();
-            QCOMPARE(w->secondsLeft->text(), QString::number(left));
+            QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QString::number(left));
             QVERIFY(timer1()->isActive());
-            QVERIFY(w->secondsLeft->isVisible());
+            QVERIFY(TestUtil::controls(w).secondsLeft->isVisible());
         }
         // The real timer's period is a tick too: the sixtieth ends the turn.
         QVERIFY(QMetaObject::invokeMethod(timer1(), "timeout", Qt::DirectConnection));
         QCOMPARE(game().secondsLeft(), 0);
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!w->secondsLeft->isVisible());
+        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
         QVERIFY(bannerShows(QStringLiteral("Time's Up!")));
         checkSituation(BetweenTurns);
     }
 
     void turnLengthWithoutStoredChoiceIsSixty() {
         open("cat\n", "True\n45\n");
-        QVERIFY(!w->turnLengths->checkedButton());
-        w->startGameButton->click();
+        QVERIFY(!TestUtil::controls(w).turnLengths->checkedButton());
+        TestUtil::controls(w).startGameButton->click();
         QCOMPARE(game().secondsLeft(), 60);
-        QCOMPARE(w->secondsLeft->text(), QStringLiteral("60"));
-        QVERIFY(w->seconds60->isChecked());
+        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("60"));
+        QVERIFY(TestUtil::controls(w).seconds60->isChecked());
         QCOMPARE(w->preferences().turnSeconds(), 60);
         QCOMPARE(runOutTurn(), 60);
     }
@@ -395,125 +447,122 @@ private slots:
     // length of the next turns.
     void turnLengthChosenByRadioButton() {
         open("cat\n", "False\n60\n");
-        QVERIFY(w->seconds60->isChecked());
-        w->seconds90->click();
+        QVERIFY(TestUtil::controls(w).seconds60->isChecked());
+        TestUtil::controls(w).seconds90->click();
         QCOMPARE(w->preferences().turnSeconds(), 90);
-        QVERIFY(!w->seconds60->isChecked());
-        w->startGameButton->click();
-        QCOMPARE(w->secondsLeft->text(), QStringLiteral("90"));
+        QVERIFY(!TestUtil::controls(w).seconds60->isChecked());
+        TestUtil::controls(w).startGameButton->click();
+        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("90"));
         QCOMPARE(runOutTurn(), 90);
     }
 
     void startGameMidTurn() {
         open("cat\n", "False\n90\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         runOutTurn();
-        w->startTurnButton->click();
+        TestUtil::controls(w).startTurnButton->click();
         enter(QStringLiteral("cat"));
         for (int i = 0; i < 10; ++i)
             tick();
         QCOMPARE(game().totalPoints(), 13);
         QCOMPARE(game().turn(), 2);
 
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         checkSituation(TurnRunning);
         QCOMPARE(game().turn(), 1);
-        QCOMPARE(w->turnNumber->text(), QStringLiteral("1"));
+        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QStringLiteral("1"));
         QCOMPARE(game().totalPoints(), 0);
-        QCOMPARE(w->totalPoints->text(), QStringLiteral("0"));
-        QCOMPARE(w->wordsThisTurn->text(), QStringLiteral("0"));
+        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
+        QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
         QCOMPARE(game().secondsLeft(), 90);
-        QCOMPARE(w->secondsLeft->text(), QStringLiteral("90"));
-        QVERIFY(!w->letterPot->text().isEmpty());
+        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("90"));
+        QVERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
     }
 
-    // Start Game between turns leaves Start Turn enabled; Return still
-    // presses Enter, the default of the running turn.
+    // Start Game between turns starts turn 1 of a new game: Start Turn is
+    // disabled in it (it would jump to turn 2 mid-turn), and Return presses
+    // Enter, the default of the running turn.
     void startGameBetweenTurns() {
         open("cat\n", "False\n30\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         runOutTurn();
         checkSituation(BetweenTurns);
-        w->startGameButton->click();
-        QVERIFY(w->startTurnButton->isEnabled());
-        QVERIFY(w->enterButton->isDefault());
+        TestUtil::controls(w).startGameButton->click();
+        checkSituation(TurnRunning);
+        QVERIFY(!TestUtil::controls(w).startTurnButton->isEnabled());
+        QVERIFY(!game().startTurn());
+        QVERIFY(TestUtil::controls(w).enterButton->isDefault());
         QCOMPARE(game().turn(), 1);
-        w->yourWord->setText(QStringLiteral("cat"));
-        QTest::keyClick(w->yourWord, Qt::Key_Return);
+        TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
+        QTest::keyClick(TestUtil::controls(w).yourWord, Qt::Key_Return);
         QCOMPARE(game().totalPoints(), 13);
         QCOMPARE(game().turn(), 1);
     }
 
     void endGameMidTurn() {
         open("cat\n", "True\n30\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         enter(QStringLiteral("cat"));
         tick();
-        w->endGameButton->click();
+        TestUtil::controls(w).endGameButton->click();
 
         QCOMPARE(game().wordsThisTurn(), 0);
         QCOMPARE(game().pointsThisTurn(), 0);
         QCOMPARE(game().totalPoints(), 0);
-        for (QLabel *counter : {w->wordsThisTurn, w->pointsThisTurn, w->totalPoints})
+        for (QLabel *counter :
+             {TestUtil::controls(w).wordsThisTurn, TestUtil::controls(w).pointsThisTurn,
+              TestUtil::controls(w).totalPoints})
             QCOMPARE(counter->text(), QStringLiteral("0"));
-        QCOMPARE(w->letterPot->text(), QString());
-        QCOMPARE(w->yourWord->text(), QString());
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!w->secondsLeft->isVisible());
-        QVERIFY(w->startGameButton->isDefault());
-        QVERIFY(!w->enterButton->isEnabled());
-        QVERIFY(!w->enterButton->isDefault());
-        QVERIFY(!w->yourWord->isEnabled());
-        QVERIFY(w->turnLengthBox->isEnabled());
-        QVERIFY(!w->wordWasCaption->isVisible());
-        QVERIFY(!w->answer->isVisible());
+        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
+        QVERIFY(TestUtil::controls(w).startGameButton->isDefault());
+        QVERIFY(!TestUtil::controls(w).enterButton->isEnabled());
+        QVERIFY(!TestUtil::controls(w).enterButton->isDefault());
+        QVERIFY(!TestUtil::controls(w).yourWord->isEnabled());
+        QVERIFY(TestUtil::controls(w).turnLengthBox->isEnabled());
+        QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
+        QVERIFY(!TestUtil::controls(w).answer->isVisible());
         // Left as they were.
         QCOMPARE(game().turn(), 1);
-        QCOMPARE(w->turnNumber->text(), QString());
-        QVERIFY(w->turnNumber->isVisible());
-        QVERIFY(w->turnNumberCaption->isVisible());
-        QVERIFY(!w->startTurnButton->isEnabled());
+        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QString());
+        QVERIFY(TestUtil::controls(w).turnNumber->isVisible());
+        QVERIFY(TestUtil::controls(w).turnNumberCaption->isVisible());
+        QVERIFY(!TestUtil::controls(w).startTurnButton->isEnabled());
         // Nothing filed, nothing played.
         QVERIFY(!game().enteredTopTen());
         QVERIFY(m_sounds->played.isEmpty());
         QVERIFY(!CongratulationsWindow::existing());
     }
 
+    // End Game between turns abandons the game: Start Turn is disabled (it
+    // would resume the abandoned game mid-way), and Return presses Start Game.
     void endGameBetweenTurns() {
         open("cat\n", "False\n30\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         enter(QStringLiteral("cat"));
         runOutTurn();
-        w->endGameButton->click();
-        QVERIFY(w->startTurnButton->isEnabled());
-        QVERIFY(!w->wordWasCaption->isVisible());
-        QCOMPARE(w->totalPoints->text(), QStringLiteral("0"));
+        TestUtil::controls(w).endGameButton->click();
+        QVERIFY(!TestUtil::controls(w).startTurnButton->isEnabled());
+        QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
+        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
+        QVERIFY(TestUtil::controls(w).turnLengthBox->isEnabled());
+        QCOMPARE(game().phase(), Game::Phase::Idle);
+        QVERIFY(!game().startTurn());
+        QCOMPARE(game().turn(), 1);
 
-        w->startTurnButton->click();
-        // Start Turn leaves the turn-length choice as End Game left it:
-        // open, for the turns after this one.
-        QVERIFY(w->turnLengthBox->isEnabled());
-        w->turnLengthBox->setEnabled(false);
-        checkSituation(TurnRunning);
-        QCOMPARE(game().turn(), 2);
-        QCOMPARE(w->turnNumber->text(), QStringLiteral("2"));
-        QCOMPARE(game().totalPoints(), 0);
-        QCOMPARE(game().wordsThisTurn(), 0);
-        QVERIFY(!w->letterPot->text().isEmpty());
-
-        // At the end of that turn Return presses Start Turn, not Start Game.
-        runOutTurn();
         QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(game().turn(), 3);
-        QVERIFY(w->enterButton->isDefault());
-        QVERIFY(!w->startGameButton->isDefault());
+        checkSituation(TurnRunning);
+        QCOMPARE(game().turn(), 1);
+        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QStringLiteral("1"));
     }
 
     void emptyDictionary() {
         TestUtil::MessageBoxes boxes;
         open("");
-        QCOMPARE(MaintenanceWindow::instance()->words().count(), 0);
-        w->startGameButton->click();
+        QCOMPARE(m_program->maintenance()->words().count(), 0);
+        TestUtil::controls(w).startGameButton->click();
 
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
@@ -524,11 +573,11 @@ private slots:
         QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
 
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!w->secondsLeft->isVisible());
-        QCOMPARE(w->turnNumber->text(), QStringLiteral("1"));
-        QVERIFY(w->enterButton->isEnabled());
-        QVERIFY(!w->turnLengthBox->isEnabled());
-        QCOMPARE(w->letterPot->text(), QString());
+        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
+        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QStringLiteral("1"));
+        QVERIFY(TestUtil::controls(w).enterButton->isEnabled());
+        QVERIFY(!TestUtil::controls(w).turnLengthBox->isEnabled());
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
 
         // Nothing scores against the empty pot, not even an empty entry.
         enter(QString());
@@ -538,7 +587,7 @@ private slots:
 
         // With a word added, Start Game starts properly.
         m->words().append(QStringLiteral("cat"));
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         checkSituation(TurnRunning);
     }
@@ -547,63 +596,77 @@ private slots:
     void emptyDictionaryMidTurn() {
         TestUtil::MessageBoxes boxes;
         open("cat\n");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         tick();
-        MaintenanceWindow::instance()->words().clear();
-        w->startGameButton->click();
+        m_program->maintenance()->words().clear();
+        TestUtil::controls(w).startGameButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!w->secondsLeft->isVisible());
+        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
     }
 
     void dictionaryEmptiedDuringTurn() {
         open("cat\n", "False\n30\n");
-        w->startGameButton->click();
-        MaintenanceWindow::instance()->words().clear();
+        TestUtil::controls(w).startGameButton->click();
+        m_program->maintenance()->words().clear();
         enter(QStringLiteral("cat"));
         QCOMPARE(game().totalPoints(), 13);
-        QCOMPARE(w->letterPot->text(), QString());
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
         enter(QString());
         QVERIFY(bannerShows(QStringLiteral("Nope!")));
         QCOMPARE(game().totalPoints(), 13);
         // The turn still ends, and the next turn starts without a word.
         runOutTurn();
-        w->startTurnButton->click();
-        QCOMPARE(w->letterPot->text(), QString());
+        TestUtil::controls(w).startTurnButton->click();
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
         QCOMPARE(game().turn(), 2);
     }
 
-    // Rows exist but none can be scrambled: the turn runs with an empty pot.
-    void noScramblableWord() {
-        open("aa\nb\n", "False\n30\n");
-        w->startGameButton->click();
-        QCOMPARE(w->letterPot->text(), QString());
-        QVERIFY(timer1()->isActive());
+    // Rows exist but none can be drawn (none can be scrambled, or each is
+    // over the longest word played): Start Game says there are no words, as
+    // for an empty dictionary, and no countdown runs.
+    void noDrawableWord_data() {
+        QTest::addColumn<QByteArray>("dictionary");
+        QTest::newRow("no word scrambles") << QByteArray("aa\nb\n");
+        QTest::newRow("wide letters over the bound")
+            << QString(WordBound::MaxLength + 1, QChar(0xe9)).toUtf8() + '\n';
+        QTest::newRow("both") << QByteArray("zz\n") + QByteArray(WordBound::MaxLength + 1, 'a') +
+                                     "b\n";
+    }
+    void noDrawableWord() {
+        QFETCH(QByteArray, dictionary);
+        TestUtil::MessageBoxes boxes;
+        open(dictionary, "False\n30\n");
+        TestUtil::controls(w).startGameButton->click();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        QVERIFY(!timer1()->isActive());
         enter(QString());
         QVERIFY(bannerShows(QStringLiteral("Nope!")));
         QCOMPARE(game().totalPoints(), 0);
     }
 
     // Closing the main window while the end-of-turn sound plays: the window
-    // and its game go while the sound waits, and the sound returns to
-    // nothing of theirs.
+    // goes at once, and the sound's end later finds nothing of it.
     void closedDuringEndOfTurnSound() {
-        m_sounds.reset(); // the real sounds, which wait in an event loop
+        m_sounds.reset(); // the real sounds
         open("cat\n", "True\n30\n");
         QPointer<GameWindow> window = w;
-        w->startGameButton->click();
-        for (int i = 1; i < 30; ++i)
-            tick();
-        QTimer::singleShot(0, window, [window] { window->close(); });
-        tick();
+        TestUtil::controls(w).startGameButton->click();
+        runOutTurn();
+        QCOMPARE(game().phase(), Game::Phase::TurnEnding);
+        window->close();
         w = nullptr;
-        QVERIFY(window.isNull());
+        QTRY_VERIFY(window.isNull());
+        waitForTheEndOfTheTurn();
+        QCOMPARE(game().phase(), Game::Phase::BetweenTurns);
     }
 
     void enterBeforeFirstGameDoesNothing() {
         open("cat\n");
-        QVERIFY(!w->enterButton->isEnabled());
-        QVERIFY(!w->yourWord->isEnabled());
+        QVERIFY(!TestUtil::controls(w).enterButton->isEnabled());
+        QVERIFY(!TestUtil::controls(w).yourWord->isEnabled());
         // Return presses Start Game, the default.
         QTest::keyClick(w, Qt::Key_Return);
         checkSituation(TurnRunning);
@@ -611,14 +674,14 @@ private slots:
 
     void potIsReadOnlyButCopyable() {
         open("cat\n");
-        w->startGameButton->click();
-        const QString pot = w->letterPot->text();
-        QVERIFY(w->letterPot->isReadOnly());
-        QTest::keyClicks(w->letterPot, QStringLiteral("xyz"));
-        QCOMPARE(w->letterPot->text(), pot);
-        w->letterPot->selectAll();
-        QCOMPARE(w->letterPot->selectedText(), pot);
-        w->letterPot->copy();
+        TestUtil::controls(w).startGameButton->click();
+        const QString pot = TestUtil::controls(w).letterPot->text();
+        QVERIFY(TestUtil::controls(w).letterPot->isReadOnly());
+        QTest::keyClicks(TestUtil::controls(w).letterPot, QStringLiteral("xyz"));
+        QCOMPARE(TestUtil::controls(w).letterPot->text(), pot);
+        TestUtil::controls(w).letterPot->selectAll();
+        QCOMPARE(TestUtil::controls(w).letterPot->selectedText(), pot);
+        TestUtil::controls(w).letterPot->copy();
         QCOMPARE(QApplication::clipboard()->text(), pot);
     }
 
@@ -663,7 +726,7 @@ private slots:
         const QRect inContent(control->mapTo(content, QPoint(0, 0)), control->size());
         QCOMPARE(inContent, rect);
 
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         enter(QStringLiteral("dog"));
         tick();
         if (control->isVisible()) {
@@ -673,22 +736,64 @@ private slots:
         }
     }
 
-    // A letter written with a combining accent is spelled out as one letter,
-    // the way the pot shows it, never as a letter and a loose accent.
-    void announcementSpellsWholeLetters() {
-        open("cafe\xcc\x81\n", "False\n30\n");
-        TestUtil::ScreenReader reader;
-        w->startGameButton->click();
-        QCOMPARE(reader.spoken.size(), 1);
-        const QStringList letters = reader.spoken.first().split(QStringLiteral(", "));
-        QCOMPARE(letters.size(), 4);
-        QVERIFY(letters.contains(QStringLiteral("e\u0301")));
+    // What a screen reader reads with Your Word: its name, and its
+    // description.
+    QString yourWordRead(QAccessible::Text what) {
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(w).yourWord);
+        return a ? a->text(what) : QString();
     }
 
-    // While the focus stays in Your Word, a screen reader hears the letters
-    // of each new scramble one by one, each banner (the same one twice in a
-    // row too), the last ten seconds and the end of the turn; the screen
-    // shows what it always shows.
+    // A letter written with a combining accent is spelled out as one letter,
+    // the way the pot shows it, never as a letter and a loose accent.
+    void lettersAreSpelledWhole() {
+        open("cafe\xcc\x81\n", "False\n30\n");
+        TestUtil::controls(w).startGameButton->click();
+        const QString letters = yourWordRead(QAccessible::Name).section(u'.', 0, 0);
+        QCOMPARE(letters.split(QStringLiteral(", ")).size(), 4);
+        QVERIFY(letters.split(QStringLiteral(", ")).contains(QStringLiteral("e\u0301")));
+    }
+
+    // A new turn's letters come with Your Word, where the focus goes: its
+    // name starts with them, and its description holds the turn, the seconds
+    // left and the total, kept current (a screen reader reads both when the
+    // focus comes and when the player asks where they are). Only when the
+    // focus is in Your Word already are the letters announced.
+    void lettersComeWithYourWord() {
+        open("zebra\n", "False\n30\n");
+        TestUtil::ScreenReader reader;
+        TestUtil::controls(w).startGameButton->click();
+        QVERIFY(reader.spoken.isEmpty());
+        const QString pot = TestUtil::controls(w).letterPot->text();
+        QCOMPARE(yourWordRead(QAccessible::Name), spelled(pot) + QStringLiteral(". Your Word"));
+        QCOMPARE(yourWordRead(QAccessible::Description),
+                 QStringLiteral("Turn 1 of 5, 30 seconds left. Total 0 points."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).letterPot)
+                     ->text(QAccessible::Description),
+                 spelled(pot));
+        tick();
+        enter(QStringLiteral("zebra"));
+        QCOMPARE(yourWordRead(QAccessible::Name),
+                 spelled(TestUtil::controls(w).letterPot->text()) + QStringLiteral(". Your Word"));
+        QCOMPARE(yourWordRead(QAccessible::Description),
+                 QStringLiteral("Turn 1 of 5, 29 seconds left. Total 15 points."));
+        // Start Game with the focus in Your Word: no focus move reads the
+        // letters, so they are announced.
+        reader.spoken.clear();
+        TestUtil::controls(w).yourWord->setFocus();
+        m_program->app.game().startGame();
+        QCOMPARE(reader.spoken, QStringList{spelled(TestUtil::controls(w).letterPot->text())});
+        runOutTurn();
+        QCOMPARE(yourWordRead(QAccessible::Name), QStringLiteral("Your Word"));
+        QCOMPARE(yourWordRead(QAccessible::Description),
+                 QStringLiteral("Turn 1 of 5. Total 0 points."));
+    }
+
+    // Every event of a turn is one short announcement that carries what the
+    // player needs: each verdict (the same one twice in a row too), a right
+    // word with its points, the total and the next letters, the last ten
+    // seconds and the end of the turn with its word. The screen shows what
+    // it always shows.
     void announcements_data() {
         QTest::addColumn<QString>("entry"); // "<pot>": the pot's own letters
         QTest::addColumn<QString>("banner");
@@ -702,32 +807,91 @@ private slots:
         QFETCH(QString, banner);
         open("zebra\n", "False\n30\n");
         TestUtil::ScreenReader reader;
-        w->startGameButton->click();
-        QCOMPARE(reader.spoken, QStringList{spelled(w->letterPot->text())});
-        QCOMPARE(reader.spoken.first().size(), 13); // "e, b, r, z, a"
+        TestUtil::controls(w).startGameButton->click();
+        QVERIFY(reader.spoken.isEmpty());
 
         if (entry == QLatin1String("<pot>"))
-            entry = w->letterPot->text();
+            entry = TestUtil::controls(w).letterPot->text();
         enter(entry);
         enter(entry);
-        QCOMPARE(reader.spoken.mid(1), (QStringList{banner, banner}));
+        QCOMPARE(reader.spoken, (QStringList{banner, banner}));
         QVERIFY(bannerShows(banner));
         enter(QStringLiteral("zebra"));
-        QCOMPARE(reader.spoken.size(), 4);
-        QCOMPARE(reader.spoken.last(), spelled(w->letterPot->text()));
-        QCOMPARE(w->focusWidget(), w->yourWord);
+        QCOMPARE(reader.spoken.size(), 3);
+        QCOMPARE(reader.spoken.last(), QStringLiteral("Right, 15 points, total 15. Next: ") +
+                                           spelled(TestUtil::controls(w).letterPot->text()));
+        QCOMPARE(w->focusWidget(), TestUtil::controls(w).yourWord);
 
         reader.spoken.clear();
         for (int i = 0; i < 19; ++i)
             tick();
-        QCOMPARE(w->secondsLeft->text(), QStringLiteral("11"));
+        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("11"));
         QVERIFY(reader.spoken.isEmpty());
         tick();
-        QCOMPARE(reader.spoken, QStringList{QStringLiteral("10 seconds left")});
-        QCOMPARE(w->secondsLeft->text(), QStringLiteral("10"));
+        QCOMPARE(reader.spoken, QStringList{QStringLiteral("10 seconds left.")});
+        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("10"));
         runOutTurn();
+        QCOMPARE(reader.spoken, (QStringList{QStringLiteral("10 seconds left."),
+                                             QStringLiteral("Time's up. The word was zebra.")}));
+    }
+
+    // A key pressed cuts a screen reader's speech short: while the player is
+    // typing, the ten-second warning waits and comes with the word's verdict.
+    void warningWaitsForTheVerdictWhileTyping() {
+        open("zebra\n", "False\n30\n");
+        TestUtil::ScreenReader reader;
+        TestUtil::controls(w).startGameButton->click();
+        for (int i = 0; i < 19; ++i)
+            tick();
+        QTest::keyClicks(TestUtil::controls(w).yourWord, QStringLiteral("zeb"));
+        tick();
+        QVERIFY(reader.spoken.isEmpty());
+        QTest::keyClick(TestUtil::controls(w).yourWord, Qt::Key_Return);
+        QCOMPARE(reader.spoken, QStringList{QStringLiteral("Nope! 10 seconds left.")});
+    }
+
+    // The end of the game: one announcement with the last word and the
+    // total, on the main window; for a new high score, in the window that
+    // asks for the name, once it has the focus, and the rank after filing.
+    void endOfTheGame_data() {
+        QTest::addColumn<bool>("highScore");
+        QTest::newRow("no high score") << false;
+        QTest::newRow("a new high score") << true;
+    }
+    void endOfTheGame() {
+        QFETCH(bool, highScore);
+        open("zebra\n", "False\n30\n",
+             QByteArray("A\t100\nB\t50\n") + QByteArray("C\t0\n").repeated(8));
+        TestUtil::ScreenReader reader;
+        TestUtil::controls(w).startGameButton->click();
+        if (highScore) {
+            for (int i = 0; i < 4; ++i)
+                enter(QStringLiteral("zebra"));
+        }
+        for (int turn = 1; turn < 5; ++turn) {
+            runOutTurn();
+            TestUtil::controls(w).startTurnButton->click();
+        }
+        reader.spoken.clear();
+        runOutTurn();
+        const QString warning = QStringLiteral("10 seconds left.");
+        if (!highScore) {
+            QCOMPARE(reader.spoken,
+                     (QStringList{warning, QStringLiteral(
+                                               "Game over. The word was zebra. Total 0 points.")}));
+            return;
+        }
+        CongratulationsWindow *c = CongratulationsWindow::existing();
+        QVERIFY(c);
+        QTRY_VERIFY(c->isActiveWindow());
         QCOMPARE(reader.spoken,
-                 (QStringList{QStringLiteral("10 seconds left"), QStringLiteral("Time's Up!")}));
+                 (QStringList{warning, QStringLiteral("Game over. The word was zebra. Total 60 "
+                                                      "points. A new high score!")}));
+        reader.spoken.clear();
+        TestUtil::controls(c).nameField->setText(QStringLiteral("ZED"));
+        TestUtil::controls(c).enterButton->click();
+        QTRY_COMPARE(reader.spoken,
+                     QStringList{QStringLiteral("Your score is number 2 in the top ten.")});
     }
 
     // The hidden "The Word Was" label and everything else an assistive tool
@@ -736,31 +900,35 @@ private slots:
         open("zebra\n", "False\n30\n");
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
         const QString word = QStringLiteral("zebra");
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         QCOMPARE(exposing(window, word), QString());
         enter(word);
         QCOMPARE(exposing(window, word), QString());
         runOutTurn();
-        QVERIFY(w->answer->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->answer)->text(QAccessible::Name), word);
-        w->startTurnButton->click();
+        QVERIFY(TestUtil::controls(w).answer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).answer)
+                     ->text(QAccessible::Name),
+                 word);
+        TestUtil::controls(w).startTurnButton->click();
         QCOMPARE(exposing(window, word), QString());
         runOutTurn();
-        w->endGameButton->click();
+        TestUtil::controls(w).endGameButton->click();
         QCOMPARE(exposing(window, word), QString());
     }
 
     // The Letter Pot reads as read-only only; Your Word as editable.
     void fieldStates() {
         open("zebra\n");
-        w->startGameButton->click();
-        QAccessibleInterface *pot = QAccessible::queryAccessibleInterface(w->letterPot);
+        TestUtil::controls(w).startGameButton->click();
+        QAccessibleInterface *pot =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(w).letterPot);
         QVERIFY(pot->state().readOnly);
         QVERIFY(!pot->state().editable);
         QCOMPARE(pot->text(QAccessible::Name), QStringLiteral("Letter Pot"));
         QVERIFY(pot->textInterface());
-        QCOMPARE(pot->textInterface()->text(0, 5), w->letterPot->text());
-        QAccessibleInterface *yours = QAccessible::queryAccessibleInterface(w->yourWord);
+        QCOMPARE(pot->textInterface()->text(0, 5), TestUtil::controls(w).letterPot->text());
+        QAccessibleInterface *yours =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(w).yourWord);
         QVERIFY(yours->state().editable);
         QVERIFY(!yours->state().readOnly);
     }
@@ -768,19 +936,23 @@ private slots:
     void coloursAndFonts() {
         open("cat\n");
         const QColor red(0xFF, 0x02, 0x14);
-        for (QLabel *l : {w->banner, w->wordWasCaption, w->answer})
+        for (QLabel *l : {TestUtil::controls(w).banner, TestUtil::controls(w).wordWasCaption,
+                          TestUtil::controls(w).answer})
             QCOMPARE(l->palette().color(QPalette::WindowText), red);
-        QCOMPARE(w->secondsLeft->palette().color(QPalette::WindowText), QColor(0x1A, 0x0A, 0xFF));
-        QCOMPARE(w->letterPot->font().family(), QStringLiteral("Helvetica Neue"));
-        QCOMPARE(w->letterPot->font().pixelSize(), 22);
-        QCOMPARE(w->turnNumberCaption->font().pixelSize(), 20);
-        QVERIFY(w->wordsCaption->font().bold());
-        QVERIFY(w->startGameButton->font().bold());
-        QVERIFY(!w->seconds90->font().bold());
+        QCOMPARE(TestUtil::controls(w).secondsLeft->palette().color(QPalette::WindowText),
+                 QColor(0x1A, 0x0A, 0xFF));
+        QCOMPARE(TestUtil::controls(w).letterPot->font().family(),
+                 QStringLiteral("Helvetica Neue"));
+        QCOMPARE(TestUtil::controls(w).letterPot->font().pixelSize(), 22);
+        QCOMPARE(TestUtil::controls(w).turnNumberCaption->font().pixelSize(), 20);
+        QVERIFY(TestUtil::controls(w).wordsCaption->font().bold());
+        QVERIFY(TestUtil::controls(w).startGameButton->font().bold());
+        QVERIFY(!TestUtil::controls(w).seconds90->font().bold());
         // Where the face is missing, a close one of the same kind is used.
         // (Qt may add the foundry: "Nimbus Sans [urw]".)
-        const QString used =
-            QFontInfo(w->letterPot->font()).family().section(QStringLiteral(" ["), 0, 0);
+        const QString used = QFontInfo(TestUtil::controls(w).letterPot->font())
+                                 .family()
+                                 .section(QStringLiteral(" ["), 0, 0);
         QVERIFY2(
             QStringList({"Helvetica Neue", "Nimbus Sans", "Liberation Sans", "Helvetica", "Arial"})
                 .contains(used),

@@ -1,6 +1,7 @@
 // The game on its own, with no window: a word list filled by the test, a
 // clock that ticks when told and sounds that only write down that they
 // played. Every turn, countdown and verdict is driven by hand.
+#include "common/core/wordbound.h"
 #include "dictionary/WordList.h"
 #include "game/Game.h"
 #include "game/Preferences.h"
@@ -45,23 +46,33 @@ private:
     bool m_running = false;
 };
 
+// Sounds that only write down that they played. A sound ends at once,
+// unless the test holds it: then it plays until the test ends it.
 class FakeSounds : public GameSounds {
+    Q_OBJECT
 public:
     explicit FakeSounds(Log *log) : m_log(log) {}
-    void timeUp() override { play(QStringLiteral("timeUp")); }
-    void newHighScore() override { play(QStringLiteral("newHighScore")); }
-
-    QStringList played;
-    // Runs while a sound plays (a sound may run the event loop).
-    std::function<void(const QString &)> whilePlaying;
-
-private:
-    void play(const QString &name) {
+    void play(Kind kind) override {
+        const QString name =
+            kind == Kind::TimeUp ? QStringLiteral("timeUp") : QStringLiteral("newHighScore");
         played.append(name);
         m_log->append(QStringLiteral("sound ") + name);
-        if (whilePlaying)
-            whilePlaying(name);
+        if (hold)
+            playing = true;
+        else
+            emit finished();
     }
+    // The held sound has played to its end.
+    void end() {
+        playing = false;
+        emit finished();
+    }
+
+    QStringList played;
+    bool hold = false;
+    bool playing = false;
+
+private:
     Log *m_log;
 };
 
@@ -83,7 +94,8 @@ struct Table {
         preferences.setSoundOn(soundOn);
         preferences.setTurnSeconds(seconds);
         game = new Game(
-            &preferences, [this]() -> const WordList * { return haveWords ? &words : nullptr; },
+            &preferences,
+            [this]() -> const PackedLines * { return haveWords ? &words.packed() : nullptr; },
             [this] {
                 ++tenthAsked;
                 return tenth;
@@ -255,7 +267,8 @@ private slots:
         QCOMPARE(Game::bannerText(verdict), banner);
 
         Table t({word});
-        QVERIFY(t.game->startGame());
+        // A word that cannot be scrambled cannot start a game either.
+        QCOMPARE(t.game->startGame(), !pot.isEmpty());
         QCOMPARE(letterSet(t.game->scramble()), letterSet(pot));
         // A word that cannot be scrambled is not drawn at all.
         QCOMPARE(t.game->word(), pot.isEmpty() ? QString() : word);
@@ -450,15 +463,11 @@ private slots:
         QCOMPARE(t.game->secondsLeft(), left);
         QVERIFY(t.sounds.played.isEmpty());
 
-        // Start Turn goes on with the next turn number, from a total of 0.
-        t.game->startTurn();
-        QCOMPARE(t.game->phase(), Game::Phase::TurnRunning);
-        QCOMPARE(t.game->turn(), 2);
-        QCOMPARE(t.game->totalPoints(), 0);
-        QCOMPARE(t.game->wordsThisTurn(), 0);
-        QVERIFY(!t.game->scramble().isEmpty());
-        QVERIFY(t.clock->isRunning());
-        QCOMPARE(t.game->secondsLeft(), 30);
+        // The game is over: Start Turn does not resume it.
+        QVERIFY(!t.game->startTurn());
+        QCOMPARE(t.game->phase(), Game::Phase::Idle);
+        QCOMPARE(t.game->turn(), 1);
+        QVERIFY(!t.clock->isRunning());
     }
 
     // Start Game in a running turn abandons it: turn 1, total 0, and the
@@ -577,14 +586,22 @@ private slots:
         QVERIFY(t.clock->isRunning());
     }
 
-    // Rows exist but none can be scrambled: the turn runs with an empty pot.
-    void noScramblableWord() {
-        Table t({QStringLiteral("aa"), QStringLiteral("b")}, false, 30);
+    // Rows exist but none can be drawn (none scrambles, or every one is
+    // longer than the longest word played): as for an empty dictionary.
+    void noDrawableWord_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("none scrambles") << QStringList{QStringLiteral("aa"), QStringLiteral("b")};
+        QTest::newRow("wide letters over the bound")
+            << QStringList{QString(WordBound::MaxLength + 1, QChar(0xe9))};
+    }
+    void noDrawableWord() {
+        QFETCH(QStringList, words);
+        Table t(words, false, 30);
         QSignalSpy empty(t.game, &Game::dictionaryEmpty);
-        QVERIFY(t.game->startGame());
-        QCOMPARE(empty.count(), 0);
+        QVERIFY(!t.game->startGame());
+        QCOMPARE(empty.count(), 1);
         QCOMPARE(t.game->scramble(), QString());
-        QVERIFY(t.clock->isRunning());
+        QVERIFY(!t.clock->isRunning());
         QCOMPARE(t.game->enterWord(QString()), Game::Verdict::WrongLength);
         QCOMPARE(t.game->enterWord(QStringLiteral("aa")), Game::Verdict::WrongLength);
         QCOMPARE(t.game->totalPoints(), 0);
@@ -750,9 +767,8 @@ private slots:
         QTest::newRow("new high score") << "newHighScore" << 5;
     }
 
-    // A sound runs the event loop while it plays; if the program closes in
-    // that time the game is gone when the sound returns, and nothing more
-    // happens.
+    // The program may close while a sound plays: the game goes at once, and
+    // the end of the sound finds nothing of it.
     void deletedDuringSound() {
         QFETCH(QString, sound);
         QFETCH(int, turn);
@@ -763,26 +779,174 @@ private slots:
             t.runOutTurn();
             t.game->startTurn();
         }
-        bool destroyed = false;
-        QObject::connect(t.game, &QObject::destroyed, [&destroyed] { destroyed = true; });
-        t.sounds.whilePlaying = [&t, sound](const QString &name) {
-            if (name == sound)
-                delete t.game.data();
-        };
+        t.sounds.hold = true;
         t.log.clear();
-
         t.runOutTurn();
-
-        QVERIFY(destroyed);
-        QVERIFY(t.game.isNull());
+        if (sound == QLatin1String("newHighScore"))
+            t.sounds.end();
+        QVERIFY(t.sounds.playing);
         QCOMPARE(t.log.last(), QStringLiteral("sound ") + sound);
-        // The game said nothing after the sound it was deleted in.
-        QCOMPARE(t.log.contains(QStringLiteral("turnOver")),
-                 sound == QLatin1String("newHighScore"));
-        for (const QString &entry : t.log)
-            QVERIFY2(!entry.startsWith(QLatin1String("gameOver")) &&
-                         entry != QLatin1String("message Game Over!"),
-                     qPrintable(entry));
+
+        delete t.game.data();
+        t.log.clear();
+        t.sounds.end();
+        QVERIFY(t.game.isNull());
+        QVERIFY(t.log.isEmpty());
+    }
+
+    // The end of a turn is a sequence driven by the sounds' ends: while a
+    // sound plays the turn is ending, and the game refuses every command.
+    void endOfTurnWaitsForItsSounds_data() {
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<int>("turn");
+        QTest::newRow("turn 1, sound on") << true << 1;
+        QTest::newRow("turn 5, sound on") << true << 5;
+        QTest::newRow("turn 1, sound off") << false << 1;
+        QTest::newRow("turn 5, sound off") << false << 5;
+    }
+    void endOfTurnWaitsForItsSounds() {
+        QFETCH(bool, soundOn);
+        QFETCH(int, turn);
+        Table t({QStringLiteral("cat")}, soundOn, 30);
+        t.tenth = 5;
+        QVERIFY(t.game->startGame());
+        QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::Correct);
+        for (int n = 1; n < turn; ++n) {
+            t.runOutTurn();
+            t.game->startTurn();
+        }
+        t.sounds.hold = true;
+        t.log.clear();
+        t.runOutTurn();
+        const bool last = turn == Game::TurnsPerGame;
+        if (!soundOn) {
+            // Without sound the steps follow one another at once.
+            QCOMPARE(t.game->phase(), last ? Game::Phase::GameOver : Game::Phase::BetweenTurns);
+            return;
+        }
+        QCOMPARE(t.game->phase(), Game::Phase::TurnEnding);
+        QCOMPARE(t.log,
+                 (QStringList{"clock stop", "message Time's Up!", "timeUp cat", "sound timeUp"}));
+        QVERIFY(!t.game->startGame());
+        QVERIFY(!t.game->startTurn());
+        QVERIFY(!t.game->endGame());
+        QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::NoTurn);
+        QCOMPARE(t.game->phase(), Game::Phase::TurnEnding);
+
+        t.sounds.end();
+        if (!last) {
+            QCOMPARE(t.game->phase(), Game::Phase::BetweenTurns);
+            QCOMPARE(t.log.last(), QStringLiteral("turnOver"));
+            return;
+        }
+        // The last turn: the top-ten test, then the new-high-score sound.
+        QCOMPARE(t.log.last(), QStringLiteral("sound newHighScore"));
+        QCOMPARE(t.game->phase(), Game::Phase::TurnEnding);
+        t.sounds.end();
+        QCOMPARE(t.game->phase(), Game::Phase::GameOver);
+        QCOMPARE(t.log.mid(t.log.size() - 2), (QStringList{"gameOver 13 1", "message Game Over!"}));
+    }
+
+    // What each phase allows: every command in every phase, allowed or
+    // refused, and a refused command changes nothing.
+    void commandTable_data() {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("allowed");
+        using P = Game::Phase;
+        using C = Game::Command;
+        const struct {
+            P phase;
+            const char *name;
+            bool startGame, startTurn, enterWord, endGame, tick;
+        } table[] = {
+            {P::Idle, "idle", true, false, false, true, false},
+            {P::TurnRunning, "turn running", true, false, true, true, true},
+            {P::TurnEnding, "turn ending", false, false, false, false, false},
+            {P::BetweenTurns, "between turns", true, true, false, true, false},
+            {P::GameOver, "game over", true, false, false, true, false},
+        };
+        for (const auto &row : table) {
+            const std::pair<C, bool> cells[] = {{C::StartGame, row.startGame},
+                                                {C::StartTurn, row.startTurn},
+                                                {C::EnterWord, row.enterWord},
+                                                {C::EndGame, row.endGame},
+                                                {C::Tick, row.tick}};
+            const char *names[] = {"startGame", "startTurn", "enterWord", "endGame", "tick"};
+            for (int i = 0; i < 5; ++i)
+                QTest::addRow("%s, %s", row.name, names[i])
+                    << int(row.phase) << int(cells[i].first) << cells[i].second;
+        }
+    }
+    void commandTable() {
+        QFETCH(int, phase);
+        QFETCH(int, command);
+        QFETCH(bool, allowed);
+        QCOMPARE(Game::commandAllowed(Game::Command(command), Game::Phase(phase)), allowed);
+
+        // The game itself in that phase: a refused command leaves it as it was.
+        Table t({QStringLiteral("cat")}, true, 30);
+        t.sounds.hold = true;
+        switch (Game::Phase(phase)) {
+        case Game::Phase::Idle:
+            break;
+        case Game::Phase::TurnRunning:
+            t.game->startGame();
+            break;
+        case Game::Phase::TurnEnding:
+            t.game->startGame();
+            t.runOutTurn();
+            break;
+        case Game::Phase::BetweenTurns:
+            t.game->startGame();
+            t.runOutTurn();
+            t.sounds.end();
+            break;
+        case Game::Phase::GameOver:
+            t.sounds.hold = false;
+            t.playWholeGame(0);
+            break;
+        }
+        QCOMPARE(int(t.game->phase()), phase);
+        if (allowed)
+            return;
+        const int turn = t.game->turn();
+        const int seconds = t.game->secondsLeft();
+        const QString pot = t.game->scramble();
+        t.log.clear();
+        switch (Game::Command(command)) {
+        case Game::Command::StartGame:
+            QVERIFY(!t.game->startGame());
+            break;
+        case Game::Command::StartTurn:
+            QVERIFY(!t.game->startTurn());
+            break;
+        case Game::Command::EnterWord:
+            QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::NoTurn);
+            break;
+        case Game::Command::EndGame:
+            QVERIFY(!t.game->endGame());
+            break;
+        case Game::Command::Tick:
+            t.game->tick();
+            break;
+        }
+        QCOMPARE(int(t.game->phase()), phase);
+        QCOMPARE(t.game->turn(), turn);
+        QCOMPARE(t.game->secondsLeft(), seconds);
+        QCOMPARE(t.game->scramble(), pot);
+        QVERIFY2(t.log.isEmpty(), qPrintable(t.log.join(u',')));
+    }
+
+    // After Game Over, Start Turn is refused: it used to start a sixth turn
+    // that never ended the game.
+    void noSixthTurn() {
+        Table t({QStringLiteral("cat")}, false, 30);
+        t.playWholeGame(1);
+        QCOMPARE(t.game->phase(), Game::Phase::GameOver);
+        QVERIFY(!t.game->startTurn());
+        QCOMPARE(t.game->turn(), Game::TurnsPerGame);
+        QVERIFY(!t.clock->isRunning());
     }
 };
 

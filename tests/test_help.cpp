@@ -151,17 +151,18 @@ private slots:
 
     void window() {
         TestUtil::ConfigDir config;
-        App app; // brings the window its menu bar
+        TestUtil::Program program; // brings the window its menu bar
         HelpWindow *help = HelpWindow::instance();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick Help"));
         QCOMPARE(help->centralWidget()->size(), QSize(400, 396));
         QCOMPARE(help->menuBar()->objectName(), QStringLiteral("MenuBar2"));
-        QCOMPARE(help->helpText->geometry(), QRect(20, 20, 360, 356));
-        QVERIFY(!help->helpText->isReadOnly());
-        QVERIFY(help->helpText->tabChangesFocus());
-        QCOMPARE(help->helpText->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(help->helpText->toPlainText(), HelpWindow::builtInText());
+        QCOMPARE(TestUtil::controls(help).helpText->geometry(), QRect(20, 20, 360, 356));
+        QVERIFY(!TestUtil::controls(help).helpText->isReadOnly());
+        QVERIFY(TestUtil::controls(help).helpText->tabChangesFocus());
+        QCOMPARE(TestUtil::controls(help).helpText->horizontalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOff);
+        QCOMPARE(TestUtil::controls(help).helpText->toPlainText(), HelpWindow::builtInText());
         QCOMPARE(HelpWindow::instance(), help);
     }
 
@@ -169,7 +170,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         HelpWindow *help = HelpWindow::instance();
-        help->helpText->setPlainText(QStringLiteral("A short help text."));
+        TestUtil::controls(help).helpText->setPlainText(QStringLiteral("A short help text."));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -183,7 +184,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         HelpWindow *help = HelpWindow::instance();
-        help->helpText->setPlainText(numberedLines(150));
+        TestUtil::controls(help).helpText->setPlainText(numberedLines(150));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -200,7 +201,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         HelpWindow *help = HelpWindow::instance();
-        help->helpText->clear();
+        TestUtil::controls(help).helpText->clear();
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -213,9 +214,9 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         QPointer<HelpWindow> help = HelpWindow::instance();
-        QTest::keyClicks(help->helpText, QStringLiteral("Edited here. "));
-        QVERIFY(
-            help->helpText->toPlainText().startsWith(QStringLiteral("Edited here. Tumblewick")));
+        QTest::keyClicks(TestUtil::controls(help).helpText, QStringLiteral("Edited here. "));
+        QVERIFY(TestUtil::controls(help).helpText->toPlainText().startsWith(
+            QStringLiteral("Edited here. Tumblewick")));
         QStringList pages;
         printAndCheckFooters(pdf, help, pages);
         if (QTest::currentTestFailed())
@@ -227,7 +228,8 @@ private slots:
         QVERIFY(HelpWindow::existing() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
-        QCOMPARE(HelpWindow::instance()->helpText->toPlainText(), HelpWindow::builtInText());
+        QCOMPARE(TestUtil::controls(HelpWindow::instance()).helpText->toPlainText(),
+                 HelpWindow::builtInText());
     }
 
     void cancelPrintsNothingAndClosesTheWindow() {
@@ -245,9 +247,9 @@ private slots:
     void applicationHandlerPrintsBuiltInText() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        App app;
+        TestUtil::Program program;
         QVERIFY(HelpWindow::existing() == nullptr);
-        app.printHelp();
+        program.app.printHelp();
         QVERIFY(HelpWindow::existing() == nullptr);
         const QStringList pages = pageTexts(pdf.path);
         QVERIFY(!pages.isEmpty());
@@ -273,7 +275,7 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.accept = accept;
-        App app;
+        TestUtil::Program program;
         QStringList windowsDuringDialog;
         HelpWindow::setPrintDialog([&](QPrinter &printer) {
             // Hidden ones too; a closed one only waits for its deletion.
@@ -286,7 +288,7 @@ private slots:
             printer.setOutputFileName(pdf.path);
             return true;
         });
-        app.printHelp();
+        program.app.printHelp();
         QCOMPARE(windowsDuringDialog, QStringList());
         QCOMPARE(pdf.printed(), accept);
         QVERIFY(HelpWindow::existing() == nullptr);
@@ -300,7 +302,7 @@ private slots:
     void windowMenuItemPrints() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        App app;
+        TestUtil::Program program;
         QPointer<HelpWindow> help = HelpWindow::instance();
         QAction *print = help->menuBar()->findChild<QAction *>(QStringLiteral("FilePrintHelp"));
         QVERIFY(print);
@@ -331,8 +333,9 @@ private slots:
         pdf.paper = QPageSize(QPageSize::PageSizeId(paper));
         HelpWindow *help = HelpWindow::instance();
         // Long paragraphs, and a word too long for a line, which is broken.
-        help->helpText->setPlainText(QString(300, u'W') + u'\n' + HelpWindow::builtInText() +
-                                     u'\n' + numberedLines(60) + u'\n' + HelpWindow::builtInText());
+        TestUtil::controls(help).helpText->setPlainText(
+            QString(300, u'W') + u'\n' + HelpWindow::builtInText() + u'\n' + numberedLines(60) +
+            u'\n' + HelpWindow::builtInText());
         help->printHelp();
         const QList<QList<Word>> pages = pageWords(pdf.path);
         QVERIFY(pages.size() >= 2);

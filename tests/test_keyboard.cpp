@@ -53,13 +53,13 @@ class TestKeyboard : public QObject {
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
     std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
 
     // The main window over a one-word dictionary and a score table of ten
     // zeros (any positive total enters it), made active.
     GameWindow *openGame() {
         [&] { QVERIFY(TestUtil::seedOneWordGame(*m_config)); }();
-        GameWindow *w = GameWindow::instance();
+        GameWindow *w = m_program->start();
         w->game().setRandom(std::make_unique<Random>(20240611u));
         [&] { QVERIFY(activate(w)); }();
         return w;
@@ -75,7 +75,7 @@ class TestKeyboard : public QObject {
     static void drive(GameWindow *w, Drive to) {
         if (to == Drive::Launch)
             return;
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         switch (to) {
         case Drive::Launch:
         case Drive::TurnRunning:
@@ -85,40 +85,38 @@ class TestKeyboard : public QObject {
             break;
         case Drive::SecondTurn:
             runOutTurn(w);
-            w->startTurnButton->click();
+            TestUtil::controls(w).startTurnButton->click();
             break;
         case Drive::GameOver:
             for (int turn = 1; turn < 5; ++turn) {
                 runOutTurn(w);
-                w->startTurnButton->click();
+                TestUtil::controls(w).startTurnButton->click();
             }
             runOutTurn(w);
             break;
         case Drive::EndGameMidTurn:
             w->game().tick();
-            w->endGameButton->click();
+            TestUtil::controls(w).endGameButton->click();
             break;
         case Drive::EndGameBetweenTurns:
             runOutTurn(w);
-            w->endGameButton->click();
+            TestUtil::controls(w).endGameButton->click();
             break;
         }
     }
 
 private slots:
-    void initTestCase() {
-        Fonts::installSubstitutions();
-        m_app = std::make_unique<App>();
-    }
+    void initTestCase() { Fonts::installSubstitutions(); }
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_program = std::make_unique<TestUtil::Program>();
         m_sounds = std::make_unique<TestUtil::SoundLog>();
         m_boxes = std::make_unique<TestUtil::MessageBoxes>();
     }
 
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         m_boxes.reset();
         m_sounds.reset();
         m_config.reset();
@@ -158,10 +156,10 @@ private slots:
     void focusStaysInYourWordAndSpaceStartsTheTurn() {
         GameWindow *w = openGame();
         drive(w, Drive::TurnRunning);
-        QTest::keyClicks(w->yourWord, QStringLiteral("tac"));
-        QTest::mouseClick(w->enterButton, Qt::LeftButton);
+        QTest::keyClicks(TestUtil::controls(w).yourWord, QStringLiteral("tac"));
+        QTest::mouseClick(TestUtil::controls(w).enterButton, Qt::LeftButton);
         QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("YourWord"));
-        QCOMPARE(w->yourWord->text(), QString());
+        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
         runOutTurn(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(w->game().turn(), 2);
@@ -174,80 +172,83 @@ private slots:
     // Game for when the player comes back.
     void gameOverInTopTenFocusesTheName() {
         GameWindow *w = openGame();
-        w->startGameButton->click();
+        TestUtil::controls(w).startGameButton->click();
         for (int turn = 1; turn <= 5; ++turn) {
-            w->yourWord->setText(QStringLiteral("cat"));
-            w->enterButton->click();
+            TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
+            TestUtil::controls(w).enterButton->click();
             runOutTurn(w);
             if (turn < 5)
-                w->startTurnButton->click();
+                TestUtil::controls(w).startTurnButton->click();
         }
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QVERIFY(c);
         // Active itself, not only through the main window it belongs to.
         QTRY_COMPARE(QApplication::activeWindow(), c);
-        QCOMPARE(QApplication::focusWidget(), c->nameField);
-        QCOMPARE(w->focusWidget(), w->startGameButton);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(c).nameField);
+        QCOMPARE(w->focusWidget(), TestUtil::controls(w).startGameButton);
     }
 
     // A click on Add Word keeps the focus in New Word, so words can be typed
     // one after the other; Tab still reaches the button.
     void addWordKeepsTheFocusInNewWord() {
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
         m->words().replaceAll(std::vector<std::string>{});
-        m->newWord->setFocus();
+        TestUtil::controls(m).newWord->setFocus();
         for (const char *word : {"alpha", "beta"}) {
-            QTest::keyClicks(m->newWord, QString::fromLatin1(word));
-            QTest::mouseClick(m->addWordButton, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), m->newWord);
-            QCOMPARE(m->newWord->text(), QString());
+            QTest::keyClicks(TestUtil::controls(m).newWord, QString::fromLatin1(word));
+            QTest::mouseClick(TestUtil::controls(m).addWordButton, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).newWord);
+            QCOMPARE(TestUtil::controls(m).newWord->text(), QString());
         }
         QCOMPARE(m->words().count(), 2);
         QCOMPARE(m->words().wordAt(1), QStringLiteral("beta"));
-        QVERIFY(m->addWordButton->focusPolicy() & Qt::TabFocus);
-        m->addWordButton->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), m->addWordButton);
+        QVERIFY(TestUtil::controls(m).addWordButton->focusPolicy() & Qt::TabFocus);
+        TestUtil::controls(m).addWordButton->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).addWordButton);
     }
 
     // Tab leaves the word list and goes round every control that takes the
     // keyboard; the arrows still move between the words.
     void tabLeavesTheWordList() {
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
         m->words().replaceAll(std::vector<std::string>{"one", "two", "three"});
-        m->wordList->setFocus();
-        m->wordList->setCurrentIndex(m->words().index(0, 0));
-        QTest::keyClick(m->wordList, Qt::Key_Down);
-        QCOMPARE(m->wordList->currentIndex().row(), 1);
+        TestUtil::controls(m).wordList->setFocus();
+        TestUtil::controls(m).wordList->setCurrentIndex(m->words().index(0, 0));
+        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Down);
+        QCOMPARE(TestUtil::controls(m).wordList->currentIndex().row(), 1);
 
-        QTest::keyClick(m->wordList, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != m->wordList);
-        QCOMPARE(QApplication::focusWidget(), m->deleteWordButton);
+        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != TestUtil::controls(m).wordList);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).deleteWordButton);
 
         QList<QWidget *> reached;
-        for (int i = 0; i < 20 && QApplication::focusWidget() != m->wordList; ++i) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != TestUtil::controls(m).wordList;
+             ++i) {
             reached.append(QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), m->wordList);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).wordList);
         const QList<QWidget *> expected{
-            m->deleteWordButton, m->addWordButton,    m->newWord,         m->loadFileButton,
-            m->saveFileButton,   m->clearTableButton, m->sortTableButton, m->useDefaultListButton};
+            TestUtil::controls(m).deleteWordButton, TestUtil::controls(m).addWordButton,
+            TestUtil::controls(m).newWord,          TestUtil::controls(m).loadFileButton,
+            TestUtil::controls(m).saveFileButton,   TestUtil::controls(m).clearTableButton,
+            TestUtil::controls(m).sortTableButton,  TestUtil::controls(m).useDefaultListButton};
         QCOMPARE(reached, expected);
 
         // Shift+Tab from the list goes back to the last button.
-        QTest::keyClick(m->wordList, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), m->useDefaultListButton);
+        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).useDefaultListButton);
     }
 
     // The same in High Scores: Tab leaves the table for Clear Scores.
     void tabLeavesTheScoreTable() {
-        HighScoresWindow *g = HighScoresWindow::instance();
+        HighScoresWindow *g = m_program->highScores();
         QVERIFY(activate(g));
-        g->scoreTable->setFocus();
-        QTest::keyClick(g->scoreTable, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), g->clearScoresButton);
+        TestUtil::controls(g).scoreTable->setFocus();
+        QTest::keyClick(TestUtil::controls(g).scoreTable, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(g).clearScoresButton);
     }
 
     void escapeClosesTheWindow_data() {
@@ -262,9 +263,9 @@ private slots:
     // control has the focus.
     void escapeClosesTheWindow() {
         QFETCH(QString, window);
-        const auto open = [&window]() -> QWidget * {
+        const auto open = [this, &window]() -> QWidget * {
             if (window == QStringLiteral("GameScores"))
-                return HighScoresWindow::instance();
+                return m_program->highScores();
             if (window == QStringLiteral("Help"))
                 return HelpWindow::instance();
             if (window == QStringLiteral("AboutBox"))
@@ -308,12 +309,13 @@ private slots:
     // Escape while a name is edited in place cancels the edit and leaves
     // High Scores open; the next Escape closes it.
     void escapeInAnEditedNameCancelsTheEdit() {
-        HighScoresWindow *g = HighScoresWindow::instance();
+        HighScoresWindow *g = m_program->highScores();
         QVERIFY(activate(g));
         const QString before = g->nameAt(0);
-        g->scoreTable->setCurrentIndex(g->scoreTable->model()->index(0, 0));
-        g->scoreTable->edit(g->scoreTable->currentIndex());
-        auto *editor = g->scoreTable->findChild<QLineEdit *>();
+        TestUtil::controls(g).scoreTable->setCurrentIndex(
+            TestUtil::controls(g).scoreTable->model()->index(0, 0));
+        TestUtil::controls(g).scoreTable->edit(TestUtil::controls(g).scoreTable->currentIndex());
+        auto *editor = TestUtil::controls(g).scoreTable->findChild<QLineEdit *>();
         QVERIFY(editor);
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClicks(editor, QStringLiteral("Zed"));
@@ -325,12 +327,12 @@ private slots:
     }
 
     // Escape in the Maintenance and main windows closes nothing: the one
-    // would save the dictionary, the other end the program.
+    // would save the dictionary, the other end the m_program->
     void escapeLeavesTheOtherWindowsOpen() {
         GameWindow *w = openGame();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(GameWindow::existing() == w);
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(MaintenanceWindow::existing() == m);
@@ -340,22 +342,22 @@ private slots:
     // The Help window opens with the focus in its text, from the menu
     // command as well as on its own, so the arrows scroll it at once.
     void helpOpensWithTheFocusInItsText() {
-        m_app->showHelp();
+        m_program->app.showHelp();
         HelpWindow *help = HelpWindow::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QCOMPARE(QApplication::focusWidget(), help->helpText);
-        QCOMPARE(help->helpText->textCursor().position(), 0);
-        QTest::keyClick(help->helpText, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
+        QCOMPARE(TestUtil::controls(help).helpText->textCursor().position(), 0);
+        QTest::keyClick(TestUtil::controls(help).helpText, Qt::Key_Escape);
         QVERIFY(!HelpWindow::existing());
 
         // Again over an open main window that had the focus.
         GameWindow *w = openGame();
         QCOMPARE(QApplication::activeWindow(), w);
-        m_app->showHelp();
+        m_program->app.showHelp();
         help = HelpWindow::existing();
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QCOMPARE(QApplication::focusWidget(), help->helpText);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
     }
 };
 

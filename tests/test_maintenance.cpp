@@ -2,6 +2,8 @@
 // counter, the default button, and loading and saving word files.
 #include "testutil.h"
 
+#include "common/core/wordbound.h"
+
 #include "common/core/textfile.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/MaintenanceWindow.h"
@@ -73,10 +75,11 @@ class TestMaintenance : public QObject {
     std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_filesDir;
+    std::unique_ptr<TestUtil::Program> m_program;
 
     // A window whose dictionary holds exactly `rows`.
     MaintenanceWindow *windowWith(const std::vector<std::string> &rows) {
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         m->words().replaceAll(rows);
         return m;
     }
@@ -89,9 +92,10 @@ private slots:
         m_boxes = std::make_unique<TestUtil::MessageBoxes>();
         m_dialogs = std::make_unique<Dialogs>();
         m_filesDir = std::make_unique<QTemporaryDir>();
+        m_program = std::make_unique<TestUtil::Program>();
     }
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         m_dialogs.reset();
         m_filesDir.reset();
         m_boxes.reset();
@@ -133,7 +137,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, geometry);
         QFETCH(bool, bold);
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         QCOMPARE(m->windowTitle(), QStringLiteral("Maintenance"));
         QCOMPARE(m->size(), QSize(300, 471));
         QCOMPARE(m->minimumSize(), m->maximumSize());
@@ -156,14 +160,19 @@ private slots:
     }
 
     void tabOrderIsCreationOrder() {
-        MaintenanceWindow *m = MaintenanceWindow::instance();
-        const QList<QWidget *> expected = {
-            m->wordList,         m->deleteWordButton, m->addWordButton,
-            m->newWord,          m->loadFileButton,   m->saveFileButton,
-            m->clearTableButton, m->sortTableButton,  m->useDefaultListButton};
-        QList<QWidget *> chain = {m->wordList};
-        for (QWidget *w = m->wordList->nextInFocusChain(); w != m->wordList;
-             w = w->nextInFocusChain()) {
+        MaintenanceWindow *m = m_program->maintenance();
+        const QList<QWidget *> expected = {TestUtil::controls(m).wordList,
+                                           TestUtil::controls(m).deleteWordButton,
+                                           TestUtil::controls(m).addWordButton,
+                                           TestUtil::controls(m).newWord,
+                                           TestUtil::controls(m).loadFileButton,
+                                           TestUtil::controls(m).saveFileButton,
+                                           TestUtil::controls(m).clearTableButton,
+                                           TestUtil::controls(m).sortTableButton,
+                                           TestUtil::controls(m).useDefaultListButton};
+        QList<QWidget *> chain = {TestUtil::controls(m).wordList};
+        for (QWidget *w = TestUtil::controls(m).wordList->nextInFocusChain();
+             w != TestUtil::controls(m).wordList; w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w;
         }
@@ -211,66 +220,67 @@ private slots:
         QVERIFY(TextFile::writeLines(filePath("thousand.txt"), thousand));
 
         MaintenanceWindow *m = windowWith(start);
-        m->wordCount->setText(QStringLiteral("x"));
+        TestUtil::controls(m).wordCount->setText(QStringLiteral("x"));
         const qint64 countedBefore = m->shownCount();
 
         if (operation == "open") {
             QVERIFY(TextFile::writeLines(m_config->file("tumblewickdictionary.txt"), start));
             m->onOpen();
         } else if (operation == "add") {
-            m->newWord->setText(QStringLiteral("zebra"));
-            m->addWordButton->click();
+            TestUtil::controls(m).newWord->setText(QStringLiteral("zebra"));
+            TestUtil::controls(m).addWordButton->click();
         } else if (operation == "add empty") {
-            m->addWordButton->click();
+            TestUtil::controls(m).addWordButton->click();
         } else if (operation == "delete") {
             m->show(); // a word is picked in the shown list
-            m->wordList->setCurrentIndex(m->words().index(5, 0));
-            m->deleteWordButton->click();
+            TestUtil::controls(m).wordList->setCurrentIndex(m->words().index(5, 0));
+            TestUtil::controls(m).deleteWordButton->click();
         } else if (operation == "delete none") {
-            m->deleteWordButton->click();
+            TestUtil::controls(m).deleteWordButton->click();
         } else if (operation == "load") {
             m_dialogs->openAnswer = filePath("thousand.txt");
-            m->loadFileButton->click();
+            TestUtil::controls(m).loadFileButton->click();
         } else if (operation == "load cancel") {
-            m->loadFileButton->click();
+            TestUtil::controls(m).loadFileButton->click();
         } else if (operation == "load missing") {
             m_dialogs->openAnswer = filePath("vanished.txt");
-            m->loadFileButton->click();
+            TestUtil::controls(m).loadFileButton->click();
         } else if (operation == "clear ok") {
-            m->clearTableButton->click();
+            TestUtil::controls(m).clearTableButton->click();
         } else if (operation == "clear cancel") {
             m_boxes->answer = QMessageBox::Cancel;
-            m->clearTableButton->click();
+            TestUtil::controls(m).clearTableButton->click();
         } else if (operation == "default") {
-            m->useDefaultListButton->click();
+            TestUtil::controls(m).useDefaultListButton->click();
         } else if (operation == "fixit") {
             m->removeWordsWithApostrophes();
         } else if (operation == "sort") {
-            m->sortTableButton->click();
+            TestUtil::controls(m).sortTableButton->click();
         } else if (operation == "save") {
             m_dialogs->saveAnswer = filePath("saved.txt");
-            m->saveFileButton->click();
+            TestUtil::controls(m).saveFileButton->click();
         } else {
             QFAIL("unknown operation");
         }
         QCOMPARE(m->words().count(), rows);
-        QCOMPARE(m->wordCount->text(), counter);
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), counter);
         QCOMPARE(m->shownCount(), noWords < 0 ? countedBefore : qint64(noWords));
         // A screen reader reads the count as it shows; the caption describes it.
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(m->wordCount);
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(TestUtil::controls(m).wordCount);
         QCOMPARE(a->text(QAccessible::Name), counter);
         QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Number of words"));
     }
 
     void addWordKeepsTextExactly() {
         MaintenanceWindow *m = windowWith({"cat", "dog"});
-        m->newWord->setText(QStringLiteral("  Hello World "));
+        TestUtil::controls(m).newWord->setText(QStringLiteral("  Hello World "));
         m->addWord();
-        m->newWord->setText(QStringLiteral("cat"));
+        TestUtil::controls(m).newWord->setText(QStringLiteral("cat"));
         m->addWord();
         QCOMPARE(wordsOf(m), QStringList({"cat", "dog", "  Hello World ", "cat"}));
-        QVERIFY(m->newWord->text().isEmpty());
-        QCOMPARE(m->wordCount->text(), QStringLiteral("4"));
+        QVERIFY(TestUtil::controls(m).newWord->text().isEmpty());
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("4"));
     }
 
     // A word can never hold a line break: text pasted with several lines
@@ -289,10 +299,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, added);
         MaintenanceWindow *m = windowWith({"first"});
-        m->newWord->setText(typed);
+        TestUtil::controls(m).newWord->setText(typed);
         m->addWord();
         QCOMPARE(wordsOf(m), QStringList{"first"} + added);
-        QVERIFY(m->newWord->text().isEmpty());
+        QVERIFY(TestUtil::controls(m).newWord->text().isEmpty());
         for (const std::string &row : rowsOf(m))
             QVERIFY(row.find_first_of("\r\n") == std::string::npos);
     }
@@ -304,34 +314,35 @@ private slots:
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m));
 
-        const QRect second = m->wordList->visualRect(m->words().index(1, 0));
-        QTest::mouseClick(m->wordList->viewport(), Qt::LeftButton, {}, second.center());
-        QVERIFY(m->deleteWordButton->isDefault());
-        QVERIFY(!m->addWordButton->isDefault());
-        QCOMPARE(m->wordList->selectionModel()->selectedIndexes().size(), 1);
+        const QRect second = TestUtil::controls(m).wordList->visualRect(m->words().index(1, 0));
+        QTest::mouseClick(TestUtil::controls(m).wordList->viewport(), Qt::LeftButton, {},
+                          second.center());
+        QVERIFY(TestUtil::controls(m).deleteWordButton->isDefault());
+        QVERIFY(!TestUtil::controls(m).addWordButton->isDefault());
+        QCOMPARE(TestUtil::controls(m).wordList->selectionModel()->selectedIndexes().size(), 1);
 
-        QTest::keyClick(m->wordList, Qt::Key_Return);
+        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Return);
         QCOMPARE(wordsOf(m), QStringList({"apple", "cherry"}));
-        QCOMPARE(m->wordCount->text(), QStringLiteral("2"));
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("2"));
         // The deleted row took the selection with it: Return does nothing.
-        QVERIFY(m->wordList->selectionModel()->selectedIndexes().isEmpty());
-        QTest::keyClick(m->wordList, Qt::Key_Return);
+        QVERIFY(TestUtil::controls(m).wordList->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Return);
         QCOMPARE(m->words().count(), 2);
 
-        QTest::keyClicks(m->newWord, QStringLiteral("Date"));
-        QVERIFY(m->addWordButton->isDefault());
-        QVERIFY(!m->deleteWordButton->isDefault());
-        QTest::keyClick(m->newWord, Qt::Key_Return);
+        QTest::keyClicks(TestUtil::controls(m).newWord, QStringLiteral("Date"));
+        QVERIFY(TestUtil::controls(m).addWordButton->isDefault());
+        QVERIFY(!TestUtil::controls(m).deleteWordButton->isDefault());
+        QTest::keyClick(TestUtil::controls(m).newWord, Qt::Key_Return);
         QCOMPARE(wordsOf(m), QStringList({"apple", "cherry", "Date"}));
-        QVERIFY(m->newWord->text().isEmpty());
+        QVERIFY(TestUtil::controls(m).newWord->text().isEmpty());
         // Emptying the field is a change too: Add stays the default, and
         // Return on the empty field adds nothing.
-        QVERIFY(m->addWordButton->isDefault());
-        QTest::keyClick(m->newWord, Qt::Key_Return);
+        QVERIFY(TestUtil::controls(m).addWordButton->isDefault());
+        QTest::keyClick(TestUtil::controls(m).newWord, Qt::Key_Return);
         QCOMPARE(m->words().count(), 3);
 
         QVERIFY(!m->onWordClicked());
-        QVERIFY(m->deleteWordButton->isDefault());
+        QVERIFY(TestUtil::controls(m).deleteWordButton->isDefault());
     }
 
     void clearTableAsksFirst_data() {
@@ -376,7 +387,7 @@ private slots:
         MaintenanceWindow *m = windowWith(bytesList(words));
         m->removeWordsWithApostrophes();
         QCOMPARE(wordsOf(m), kept);
-        QCOMPARE(m->wordCount->text(), QString::number(kept.size()));
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QString::number(kept.size()));
     }
 
     // The same two rules on a WordList alone, without a window.
@@ -423,11 +434,11 @@ private slots:
     void viewGetsTheListWhenShown() {
         MaintenanceWindow *m = windowWith({"pear", "apple"});
         QVERIFY(!m->isVisible());
-        QVERIFY(!m->wordList->model());
+        QVERIFY(!TestUtil::controls(m).wordList->model());
         m->deleteSelectedWord();
         QCOMPARE(wordsOf(m), QStringList({"pear", "apple"}));
         m->show();
-        QCOMPARE(m->wordList->model(), &m->words());
+        QCOMPARE(TestUtil::controls(m).wordList->model(), &m->words());
     }
 
     // After a sort the selection is still on the word the user picked, so
@@ -435,7 +446,7 @@ private slots:
     void sortKeepsSelectionOnItsWord() {
         MaintenanceWindow *m = windowWith({"pear", "apple", "fig"});
         m->show();
-        m->wordList->setCurrentIndex(m->words().index(0, 0)); // pear
+        TestUtil::controls(m).wordList->setCurrentIndex(m->words().index(0, 0)); // pear
         m->onWordClicked();
         m->sortTable();
         m->deleteSelectedWord();
@@ -449,9 +460,9 @@ private slots:
         QCOMPARE(m->words().count(), 29394);
         QCOMPARE(rowsOf(m), DefaultList::words());
         // The next Add Word shows the grouped count.
-        m->newWord->setText(QStringLiteral("zzz"));
+        TestUtil::controls(m).newWord->setText(QStringLiteral("zzz"));
         m->addWord();
-        QCOMPARE(m->wordCount->text(), QStringLiteral("29,395"));
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("29,395"));
     }
 
     // ---- Load File and Save File, with real files ----
@@ -499,7 +510,7 @@ private slots:
         m_dialogs->openAnswer = filePath("words.txt");
         m->loadFile();
         QCOMPARE(wordsOf(m), words);
-        QCOMPARE(m->wordCount->text(), QString::number(words.size()));
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QString::number(words.size()));
     }
 
     void accentedWordsRoundTripByteForByte() {
@@ -608,11 +619,11 @@ private slots:
     // there at once, and the word added is the cut text.
     void newWordTakesAtMostAWordsLength() {
         MaintenanceWindow *m = windowWith({"first"});
-        QCOMPARE(m->newWord->maxLength(), int(WordList::kMaxWordBytes));
-        m->newWord->insert(QString(10 * 1024 * 1024, u'x'));
-        QCOMPARE(m->newWord->text(), QString(WordList::kMaxWordBytes, u'x'));
+        QCOMPARE(TestUtil::controls(m).newWord->maxLength(), WordBound::MaxLength);
+        TestUtil::controls(m).newWord->insert(QString(10 * 1024 * 1024, u'x'));
+        QCOMPARE(TestUtil::controls(m).newWord->text(), QString(WordBound::MaxLength, u'x'));
         m->addWord();
-        QCOMPARE(wordsOf(m), (QStringList{"first", QString(WordList::kMaxWordBytes, u'x')}));
+        QCOMPARE(wordsOf(m), (QStringList{"first", QString(WordBound::MaxLength, u'x')}));
     }
 
     void saveFailureIsReported_data() {

@@ -76,9 +76,12 @@ public:
                            static_cast<QWidget *>(area), static_cast<QWidget *>(button)})
             layout->addWidget(w);
         password->setEchoMode(QLineEdit::Password);
-        bar = MenuBars::createHelpBar(this);
+        const MenuBars::HelpMenu menu = MenuBars::createHelpBar(this);
+        bar = menu.bar;
         layout->setMenuBar(bar);
-        connect(item("FilePrintHelp"), &QAction::triggered, this, [this] { ++printed; });
+        connect(menu.printHelp, &QAction::triggered, this, [this] { ++printed; });
+        // Quit goes to the application, as for the help window.
+        connect(menu.quit, &QAction::triggered, this, [] { App::instance()->quitCommand(); });
     }
     QAction *item(const char *name) const { return bar->findChild<QAction *>(QLatin1String(name)); }
 };
@@ -96,12 +99,12 @@ class TestMenus : public QObject {
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
     QStringList m_commands;
     bool m_intercept = true;
 
     GameWindow *mainWindow() {
-        GameWindow *w = GameWindow::instance();
+        GameWindow *w = m_program->start();
         w->show();
         return w;
     }
@@ -114,7 +117,7 @@ private slots:
         m_config = std::make_unique<TestUtil::ConfigDir>();
         m_boxes = std::make_unique<TestUtil::MessageBoxes>();
         m_sounds = std::make_unique<TestUtil::SoundLog>();
-        m_app = std::make_unique<App>();
+        m_program = std::make_unique<TestUtil::Program>();
         App::setCommandHook([this](const QString &name) {
             m_commands << name;
             return m_intercept;
@@ -122,8 +125,7 @@ private slots:
     }
     void cleanupTestCase() {
         App::setCommandHook(nullptr);
-        TestUtil::closeAllWindows();
-        m_app.reset();
+        m_program.reset();
     }
     void init() {
         m_commands.clear();
@@ -185,7 +187,7 @@ private slots:
         QFETCH(QStringList, expected);
         QWidget window;
         QMenuBar *b =
-            bar == 1 ? MenuBars::createMainBar(&window) : MenuBars::createHelpBar(&window);
+            bar == 1 ? MenuBars::createMainBar(&window).bar : MenuBars::createHelpBar(&window).bar;
         QCOMPARE(b->objectName(),
                  bar == 1 ? QStringLiteral("MenuBar1") : QStringLiteral("MenuBar2"));
         QCOMPARE(describe(b), expected);
@@ -214,9 +216,8 @@ private slots:
         QFETCH(QString, front);
         QAction *action = mainItem(item);
         QVERIFY(action);
-        QWidget *window = front == "Window1"
-                              ? static_cast<QWidget *>(mainWindow())
-                              : static_cast<QWidget *>(MaintenanceWindow::instance());
+        QWidget *window = front == "Window1" ? static_cast<QWidget *>(mainWindow())
+                                             : static_cast<QWidget *>(m_program->maintenance());
         activate(window);
         QVERIFY(action->isEnabled());
         action->trigger();
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(m_commands, QStringList{"FileQuit"});
 
         m_commands.clear();
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         activate(m);
         QTest::keyClick(m, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_commands, QStringList{"FilePrintHelp"});
@@ -385,17 +386,17 @@ private slots:
         activate(main);
         QAction *copy = mainItem("EditCopy");
         QAction *selectAll = mainItem("EditSelectAll");
-        main->yourWord->setEnabled(true);
-        main->yourWord->setReadOnly(false);
-        main->yourWord->setFocus();
-        main->yourWord->setText(QStringLiteral("word"));
+        TestUtil::controls(main).yourWord->setEnabled(true);
+        TestUtil::controls(main).yourWord->setReadOnly(false);
+        TestUtil::controls(main).yourWord->setFocus();
+        TestUtil::controls(main).yourWord->setText(QStringLiteral("word"));
         QVERIFY(selectAll->isEnabled());
         QVERIFY(!copy->isEnabled());
         selectAll->trigger();
         QVERIFY(copy->isEnabled());
         copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("word"));
-        main->yourWord->clear();
+        TestUtil::controls(main).yourWord->clear();
     }
 
     // Quit closes the main window, which closes every other window, hidden
@@ -403,7 +404,7 @@ private slots:
     void quitClosesTheMainWindow() {
         m_intercept = false;
         mainWindow();
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        MaintenanceWindow *m = m_program->maintenance();
         m->words().replaceAll({"saved", "at", "quit"});
         mainItem("FileQuit")->trigger();
         QVERIFY(!GameWindow::existing());

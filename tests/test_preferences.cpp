@@ -14,36 +14,38 @@ class TestPreferences : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
 
     QString prefsPath() const { return m_config->file(Storage::PreferencesFile); }
 
     GameWindow *open() {
         // A small dictionary keeps the start-up quick.
         TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), "cat\n");
-        return GameWindow::instance();
+        return m_program->start();
     }
 
     // The selected turn length as the caption of its button, "" for none.
     static QString selectedLength(GameWindow *w) {
-        QAbstractButton *b = w->turnLengths->checkedButton();
+        QAbstractButton *b = TestUtil::controls(w).turnLengths->checkedButton();
         return b ? b->text() : QString();
     }
 
     static void checkSound(bool on) {
         QCOMPARE(GameWindow::existing()->preferences().soundOn(), on);
-        QAction *onItem = App::menuItem(QStringLiteral("SoundSoundOn"));
-        QAction *offItem = App::menuItem(QStringLiteral("SoundSoundOff"));
+        QAction *onItem = TestUtil::menuItem(QStringLiteral("SoundSoundOn"));
+        QAction *offItem = TestUtil::menuItem(QStringLiteral("SoundSoundOff"));
         QVERIFY(onItem && offItem);
         QCOMPARE(onItem->isChecked(), on);
         QCOMPARE(offItem->isChecked(), !on);
     }
 
 private slots:
-    void initTestCase() { m_app = std::make_unique<App>(); }
-    void init() { m_config = std::make_unique<TestUtil::ConfigDir>(); }
+    void init() {
+        m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_program = std::make_unique<TestUtil::Program>();
+    }
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         m_config.reset();
     }
 
@@ -105,14 +107,20 @@ private slots:
             << QByteArray("True\n60\n") << false << "90" << QByteArray("False\n90\n");
         QTest::newRow("sound on, 30")
             << QByteArray("False\n90\n") << true << "30" << QByteArray("True\n30\n");
-        QTest::newRow("no length chosen")
-            << QByteArray("True\n45\n") << true << "" << QByteArray("True\n\n");
+        QTest::newRow("no length chosen, sound changed")
+            << QByteArray("True\n45\n") << false << "" << QByteArray("False\n\n");
         QTest::newRow("extra lines dropped")
-            << QByteArray("False\r\n60\r\nx\r\n") << false << "" << QByteArray("False\n60\n");
+            << QByteArray("False\r\n60\r\nx\r\n") << true << "" << QByteArray("True\n60\n");
+        // Nothing changed: the file stays in its own form.
+        QTest::newRow("unchanged, no length chosen")
+            << QByteArray("True\n45\n") << true << "" << QByteArray("True\n45\n");
+        QTest::newRow("unchanged, CRLF and extra lines")
+            << QByteArray("False\r\n60\r\nx\r\n") << false << ""
+            << QByteArray("False\r\n60\r\nx\r\n");
     }
 
     // Choices change only memory; closing the main window writes exactly
-    // two lines, and the next launch starts from them.
+    // two lines when a setting changed, and the next launch starts from them.
     void save() {
         QFETCH(QByteArray, content);
         QFETCH(bool, soundOn);
@@ -126,7 +134,7 @@ private slots:
         else
             App::instance()->soundOff();
         const QString before = selectedLength(w);
-        for (QAbstractButton *b : w->turnLengths->buttons())
+        for (QAbstractButton *b : TestUtil::controls(w).turnLengths->buttons())
             if (b->text() == choose)
                 b->click();
         QCOMPARE(TestUtil::readBytes(prefsPath()), content);

@@ -22,10 +22,11 @@ private slots:
         TestUtil::ConfigDir dir;
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\n"));
         Ending::catchSignals();
-        App app;
-        GameWindow *w = GameWindow::instance();
-        Ending::watch(w);
-        MaintenanceWindow *m = MaintenanceWindow::instance();
+        TestUtil::Program program;
+        GameWindow *w = program.start();
+        Ending::watch(program.app);
+        QVERIFY(w);
+        MaintenanceWindow *m = program.maintenance();
         m->findChild<QLineEdit *>(QStringLiteral("NewWord"))->setText(QStringLiteral("zebra"));
         m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
 

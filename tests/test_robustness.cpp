@@ -4,12 +4,14 @@
 
 #include "app/App.h"
 #include "common/core/numbers.h"
+#include "common/core/wordbound.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "dictionary/WordList.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
 #include "scores/HighScoresWindow.h"
+#include "scores/ScoreBoard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,15 +23,15 @@ namespace {
 
 // Plays one correct word, the whole countdown of a turn, and quits.
 void playAndQuit(GameWindow *w) {
-    w->startGameButton->click();
-    QVERIFY(!w->letterPot->text().isEmpty());
+    TestUtil::controls(w).startGameButton->click();
+    QVERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
     const QString word = w->game().word();
-    w->yourWord->setText(word);
-    w->enterButton->click();
+    TestUtil::controls(w).yourWord->setText(word);
+    TestUtil::controls(w).enterButton->click();
     QCOMPARE(w->game().totalPoints(), 10 + Scrambler::length(word));
     while (w->game().clock()->isRunning())
         w->game().tick();
-    QVERIFY(w->startTurnButton->isEnabled());
+    QVERIFY(TestUtil::controls(w).startTurnButton->isEnabled());
     w->close();
     QVERIFY(!MaintenanceWindow::existing());
 }
@@ -60,8 +62,8 @@ private slots:
         QVERIFY(TestUtil::writeBytes(blocker, "a file where the folder should be"));
         TestUtil::ConfigAt config(blocker);
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow *w = GameWindow::instance();
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         // The default list and the default settings, in memory.
         QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
         QVERIFY(w->preferences().soundOn());
@@ -77,8 +79,8 @@ private slots:
         const QString folder = tmp.path() + "/deep/config";
         TestUtil::ConfigAt config(folder);
         TestUtil::MessageBoxes boxes;
-        App app;
-        playAndQuit(GameWindow::instance());
+        TestUtil::Program program;
+        playAndQuit(program.start());
         QVERIFY(boxes.seen.isEmpty());
         for (const char *name :
              {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
@@ -93,10 +95,11 @@ private slots:
             bytes += "w" + QByteArray::number(i) + '\n';
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), bytes));
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow *w = GameWindow::instance();
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         QCOMPARE(MaintenanceWindow::existing()->words().count(), 1'000'000);
-        QCOMPARE(MaintenanceWindow::existing()->wordCount->text(), QStringLiteral("1,000,000"));
+        QCOMPARE(TestUtil::controls(MaintenanceWindow::existing()).wordCount->text(),
+                 QStringLiteral("1,000,000"));
         playAndQuit(w);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), bytes);
         QVERIFY(boxes.seen.isEmpty());
@@ -131,16 +134,16 @@ private slots:
         const QString before = TestUtil::fileState(path);
         TestUtil::MessageBoxes boxes;
         {
-            App app;
-            GameWindow *w = GameWindow::instance();
+            TestUtil::Program program;
+            GameWindow *w = program.start();
             QCOMPARE(filesNamed(boxes), QStringList{name});
             QCOMPARE(boxes.seen.size(), 1);
             QVERIFY2(boxes.seen[0].text.contains(reason), qPrintable(boxes.seen[0].text));
             if (name == QLatin1String("tumblewickdictionary.txt")) {
                 // No words: the game says so and the program goes on.
                 QCOMPARE(MaintenanceWindow::existing()->words().count(), 0);
-                w->startGameButton->click();
-                QVERIFY(w->letterPot->text().isEmpty());
+                TestUtil::controls(w).startGameButton->click();
+                QVERIFY(TestUtil::controls(w).letterPot->text().isEmpty());
                 w->close();
             } else {
                 if (name == QLatin1String("tumblewick.txt"))
@@ -164,10 +167,9 @@ private slots:
         QTest::newRow("10 MB word alone") << huge + '\n' << QString();
         QTest::newRow("10 MB word and a short one") << hugeMixed + "\ncat\n"
                                                     << "cat";
-        QTest::newRow("just over the bound")
-            << QByteArray(WordList::kMaxWordBytes, 'a') + "b\ndog\n"
-            << "dog";
-        const QByteArray longest = QByteArray(WordList::kMaxWordBytes - 1, 'a') + 'b';
+        QTest::newRow("just over the bound") << QByteArray(WordBound::MaxLength, 'a') + "b\ndog\n"
+                                             << "dog";
+        const QByteArray longest = QByteArray(WordBound::MaxLength - 1, 'a') + 'b';
         QTest::newRow("at the bound") << longest + "\n" + QByteArray(10 * 1024 * 1024, 'z') + "y\n"
                                       << QString::fromLatin1(longest);
     }
@@ -179,24 +181,72 @@ private slots:
         QVERIFY(TestUtil::writeBytes(path, bytes));
         TestUtil::MessageBoxes boxes;
         {
-            App app;
-            GameWindow *w = GameWindow::instance();
+            TestUtil::Program program;
+            GameWindow *w = program.start();
             for (int game = 0; game < 20; ++game) {
-                w->startGameButton->click();
+                TestUtil::controls(w).startGameButton->click();
                 QCOMPARE(w->game().word(), drawn);
-                QCOMPARE(w->letterPot->text().isEmpty(), drawn.isEmpty());
+                QCOMPARE(TestUtil::controls(w).letterPot->text().isEmpty(), drawn.isEmpty());
             }
+            // With no word that can be drawn, each Start Game says so.
+            QCOMPARE(boxes.seen.size(), drawn.isEmpty() ? 20 : 0);
+            boxes.seen.clear();
             // Any word that is drawn can be typed whole, and scores.
             if (!drawn.isEmpty()) {
-                w->yourWord->setText(drawn);
-                QCOMPARE(w->yourWord->text(), drawn);
-                w->enterButton->click();
+                TestUtil::controls(w).yourWord->setText(drawn);
+                QCOMPARE(TestUtil::controls(w).yourWord->text(), drawn);
+                TestUtil::controls(w).enterButton->click();
                 QCOMPARE(w->game().totalPoints(), 10 + Scrambler::length(drawn));
             }
             w->close();
         }
         QVERIFY(boxes.seen.isEmpty());
         QCOMPARE(TestUtil::readBytes(path), bytes);
+    }
+
+    // A store file that is a link leading nowhere (a loop, or a link to a
+    // file that is gone) is no missing file: the program says it could not
+    // read it, plays on with the defaults, and never replaces the link.
+    void storeFileThatIsABrokenLink_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loop");
+        for (const char *file :
+             {"tumblewickdictionary.txt", "tumblewick.txt", "tumblewickscores.txt"}) {
+            QTest::addRow("%s, loop", file) << QString::fromLatin1(file) << true;
+            QTest::addRow("%s, dangling", file) << QString::fromLatin1(file) << false;
+        }
+    }
+    void storeFileThatIsABrokenLink() {
+        QFETCH(QString, file);
+        QFETCH(bool, loop);
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file(file);
+        if (loop) {
+            QVERIFY(QFile::link(dir.file("loopB"), path));
+            QVERIFY(QFile::link(path, dir.file("loopB")));
+        } else {
+            QVERIFY(QFile::link(dir.file("gone.txt"), path));
+        }
+        const QString before = TestUtil::fileState(path);
+        TestUtil::MessageBoxes boxes;
+        {
+            TestUtil::Program program;
+            GameWindow *w = program.start();
+            QCOMPARE(filesNamed(boxes), QStringList{file});
+            QVERIFY(boxes.seen[0].text.startsWith(
+                QStringLiteral("Tumblewick could not read the file \"%1\": ").arg(path)));
+            if (file == QLatin1String("tumblewickdictionary.txt")) {
+                // No words to play: an empty dictionary, not the default list
+                // over the link.
+                QCOMPARE(program.session.dictionary().words().count(), 0);
+                w->close();
+            } else {
+                playAndQuit(w);
+            }
+        }
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(TestUtil::fileState(path), before);
+        QVERIFY(!QFile::exists(dir.file("gone.txt")));
     }
 
     void scoreFileOfRandomBytes() {
@@ -207,12 +257,14 @@ private slots:
             c = char(gen.bounded(256));
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickscores.txt"), noise));
         TestUtil::MessageBoxes boxes;
-        App app;
-        GameWindow *w = GameWindow::instance();
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         QCOMPARE(HighScoresWindow::existing()->rowCount(), 10);
         // A first qualifying total is filed, and the file becomes ten lines.
         QVERIFY(Val(HighScoresWindow::existing()->scoreAt(9)) < 1'000'000);
-        HighScoresWindow::existing()->fileEntry(QStringLiteral("NOISE"), 1'000'000);
+        ScoreBoard &board = program.session.scores();
+        board.insert(QStringLiteral("NOISE"), 1'000'000);
+        board.save();
         const QByteArray saved = TestUtil::readBytes(dir.file("tumblewickscores.txt"));
         QCOMPARE(saved.count('\n'), 10);
         QVERIFY(saved.startsWith("NOISE\t1000000\n"));

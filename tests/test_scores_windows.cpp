@@ -47,6 +47,7 @@ class TestScoresWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
+    std::unique_ptr<TestUtil::Program> m_program;
     QString scoresPath() const { return m_config->file(QStringLiteral("tumblewickscores.txt")); }
 
     // A score file in place, and the High Scores window made anew from it.
@@ -57,39 +58,50 @@ class TestScoresWindows : public QObject {
         }
         if (!bytes.isNull())
             [&] { QVERIFY(writeBytes(scoresPath(), bytes)); }();
-        return HighScoresWindow::instance();
+        return m_program->highScores();
     }
 
     // Ends a game the way the turn engine does: the top-ten test, then the
     // window's end of game (the Congratulations window for a qualifying
     // total). Returns whether the total entered the top ten.
-    static bool endGame(qint32 total) {
-        GameWindow *w = GameWindow::instance();
+    bool endGame(qint32 total) {
+        GameWindow *w = GameWindow::existing() ? GameWindow::existing() : m_program->start();
         const bool entered =
-            Game::entersTopTen(total, [] { return Val(HighScoresWindow::instance()->scoreAt(9)); });
+            Game::entersTopTen(total, [this] { return Val(m_program->highScores()->scoreAt(9)); });
         emit w->game().gameOver(total, entered);
         return entered;
     }
 
+    // The Congratulations window, shown, as a qualifying game shows it.
+    CongratulationsWindow *congratulations() {
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
+        SharedWindows::showWindow(c);
+        return c;
+    }
+
     // Double-clicks a cell of the list and returns the in-place editor, if any.
     static QLineEdit *editCell(HighScoresWindow *g, int row, int column) {
-        QTableView *view = g->scoreTable;
-        const QRect cell = view->visualRect(g->scoreTable->model()->index(row, column));
+        QTableView *view = TestUtil::controls(g).scoreTable;
+        const QRect cell =
+            view->visualRect(TestUtil::controls(g).scoreTable->model()->index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         return view->findChild<QLineEdit *>();
     }
 
 private slots:
-    void init() { m_config = std::make_unique<TestUtil::ConfigDir>(); }
+    void init() {
+        m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_program = std::make_unique<TestUtil::Program>();
+    }
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         m_config.reset();
     }
 
     void firstLaunchCreatesTheFile() {
         QVERIFY(!QFile::exists(scoresPath()));
-        HighScoresWindow *g = HighScoresWindow::instance();
+        HighScoresWindow *g = m_program->highScores();
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
         QVERIFY(g->isVisible());
         QCOMPARE(rowsOf(g), QStringLiteral(" :0| :0| :0| :0| :0| :0| :0| :0| :0| :0"));
@@ -121,9 +133,13 @@ private slots:
         HighScoresWindow *g = scoresFrom(file);
         QCOMPARE(rowsOf(g), rows);
         QCOMPARE(g->rowCount(), 10);
-        // Loading leaves the file as it is; the next save writes ten lines.
+        // Loading leaves the file as it is; the next change writes ten lines
+        // (here a name changed and changed back, each saved at once).
         QCOMPARE(readBytes(scoresPath()), file);
-        g->saveScores();
+        QAbstractItemModel &model = g->board().model();
+        const QString name = g->nameAt(0);
+        QVERIFY(model.setData(model.index(0, 0), name + QStringLiteral("x")));
+        QVERIFY(model.setData(model.index(0, 0), name));
         QCOMPARE(readBytes(scoresPath()), fileOf(rows));
     }
 
@@ -132,11 +148,12 @@ private slots:
     void unusableFileIsReported() {
         QVERIFY(QDir().mkpath(scoresPath())); // a folder where the file should be
         TestUtil::MessageBoxes boxes;
-        HighScoresWindow *g = HighScoresWindow::instance();
+        HighScoresWindow *g = m_program->highScores();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(QStringLiteral("could not read")));
         QCOMPARE(rowsOf(g), QStringLiteral(":|:|:|:|:|:|:|:|:|:"));
-        g->fileEntry(QStringLiteral("Al"), 3);
+        g->board().insert(QStringLiteral("Al"), 3);
+        g->board().save();
         QCOMPARE(g->nameAt(0), QStringLiteral("Al"));
         QCOMPARE(boxes.seen.size(), 2);
         QVERIFY(boxes.seen[1].text.contains(QStringLiteral("could not save")));
@@ -148,7 +165,7 @@ private slots:
         QVERIFY(writeBytes(blocker, "not a folder"));
         TestUtil::ConfigAt config(blocker);
         TestUtil::MessageBoxes boxes;
-        HighScoresWindow *g = HighScoresWindow::instance();
+        HighScoresWindow *g = m_program->highScores();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(boxes.seen[0].text.contains(QStringLiteral("could not save")));
         QCOMPARE(rowsOf(g), QStringLiteral(" :0| :0| :0| :0| :0| :0| :0| :0| :0| :0"));
@@ -195,7 +212,7 @@ private slots:
     }
 
     void congratulationsWindowLayout() {
-        CongratulationsWindow *c = CongratulationsWindow::instance();
+        CongratulationsWindow *c = congratulations();
         QVERIFY(c->isVisible());
         QCOMPARE(c->windowTitle(), QStringLiteral("Congratulations!"));
         QCOMPARE(c->size(), QSize(358, 95));
@@ -232,7 +249,7 @@ private slots:
         HighScoresWindow *g = scoresFrom(fileOf(Ranked));
         TestUtil::MessageBoxes boxes;
         boxes.answer = answer;
-        g->clearScoresButton->click();
+        TestUtil::controls(g).clearScoresButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text,
                  QStringLiteral("Last chance - I'm going to clear the scores!"));
@@ -281,9 +298,9 @@ private slots:
     }
 
     void nameFieldTakesTenLettersAndDigits() {
-        CongratulationsWindow *c = CongratulationsWindow::instance();
-        QTest::keyClicks(c->nameField, QStringLiteral("ab c-d_e.1234567890XYZ"));
-        QCOMPARE(c->nameField->text(), QStringLiteral("abcde12345"));
+        CongratulationsWindow *c = congratulations();
+        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("ab c-d_e.1234567890XYZ"));
+        QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("abcde12345"));
     }
 
     void topTenTest_data() {
@@ -309,7 +326,7 @@ private slots:
         QFETCH(qint32, total);
         QFETCH(int, rank);
         QVERIFY(writeBytes(scoresPath(), file));
-        GameWindow::instance();
+        m_program->start();
         HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && !g->isVisible());
         const QString before = rowsOf(g);
@@ -323,8 +340,8 @@ private slots:
             return;
         }
         QVERIFY(c && c->isVisible());
-        QTest::keyClicks(c->nameField, QStringLiteral("New"));
-        QTest::keyClick(c->nameField, Qt::Key_Return);
+        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("New"));
+        QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
 
         // The table is the old one ranked, with the new row in its place and
         // the lowest of the old rows gone; the file holds the same ten rows.
@@ -338,7 +355,7 @@ private slots:
     }
 
     void wholeQualifyingGame() {
-        GameWindow *w = GameWindow::instance();
+        GameWindow *w = m_program->start();
         HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && !g->isVisible());
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
@@ -346,17 +363,17 @@ private slots:
         endGame(42);
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QVERIFY(c && c->isVisible());
-        QCOMPARE(c->nameField->text(), QString());
-        QVERIFY(!c->enterButton->isDefault());
+        QCOMPARE(TestUtil::controls(c).nameField->text(), QString());
+        QVERIFY(!TestUtil::controls(c).enterButton->isDefault());
         // Until the field has changed, Return does not press Enter.
-        QTest::keyClick(c->nameField, Qt::Key_Return);
+        QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
         QVERIFY(c->isVisible());
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
 
-        QTest::keyClicks(c->nameField, QStringLiteral("Zed"));
-        QVERIFY(c->enterButton->isDefault());
-        QTest::keyClick(c->nameField, Qt::Key_Return);
-        QCOMPARE(GameWindow::existing()->lastFiledName(), QStringLiteral("Zed"));
+        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("Zed"));
+        QVERIFY(TestUtil::controls(c).enterButton->isDefault());
+        QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
+        QCOMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Zed"));
         QVERIFY(!c->isVisible());
         QCOMPARE(CongratulationsWindow::existing(), c); // hidden, not closed
         QVERIFY(g->isVisible());
@@ -369,15 +386,35 @@ private slots:
         SharedWindows::showWindow(w);
         endGame(17);
         QVERIFY(c->isVisible());
-        QCOMPARE(c->nameField->text(), QStringLiteral("Zed"));
-        QTest::keyClick(c->nameField, Qt::Key_Return);
+        QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("Zed"));
+        QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
         QVERIFY(!c->isVisible());
         QCOMPARE(readBytes(scoresPath()), "Zed\t42\nZed\t17\n" + QByteArray(" \t0\n").repeated(8));
         QCOMPARE(g->rowCount(), 10);
     }
 
+    // Filing a name brings the High Scores window to the front where the
+    // player left it; only Show Scores takes it back to its home.
+    void filingLeavesTheTableWhereThePlayerPutIt() {
+        m_program->start();
+        HighScoresWindow *g = HighScoresWindow::existing();
+        SharedWindows::showWindow(g);
+        const QPoint moved(120, 300);
+        g->setGeometry(QRect(moved, g->size()));
+        for (qint32 total : {42, 17}) {
+            endGame(total);
+            CongratulationsWindow *c = CongratulationsWindow::existing();
+            TestUtil::controls(c).nameField->setText(QStringLiteral("Zed"));
+            TestUtil::controls(c).enterButton->click();
+            QVERIFY(g->isVisible());
+            QCOMPARE(g->geometry().topLeft(), moved);
+        }
+        m_program->app.showScores();
+        QCOMPARE(g->geometry().topLeft(), HighScoresWindow::HomePosition);
+    }
+
     void gameOfZeroShowsNothing() {
-        GameWindow::instance();
+        m_program->start();
         HighScoresWindow::existing()->close();
         QVERIFY(!endGame(0));
         QVERIFY(!HighScoresWindow::existing());
@@ -385,37 +422,37 @@ private slots:
     }
 
     void filesTheTotalOfTheGameThatQualified() {
-        GameWindow::instance();
+        m_program->start();
         endGame(30);
         // A new game starts while the window waits for a name.
-        GameWindow::existing()->startGameButton->click();
+        TestUtil::controls(GameWindow::existing()).startGameButton->click();
         CongratulationsWindow *c = CongratulationsWindow::existing();
-        QTest::keyClicks(c->nameField, QStringLiteral("Ann"));
-        c->enterButton->click();
+        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("Ann"));
+        TestUtil::controls(c).enterButton->click();
         QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Ann"));
         QVERIFY(readBytes(scoresPath()).startsWith("Ann\t30\n \t0\n"));
         // Once filed, the same game is not filed again.
-        c->enterButton->click();
+        TestUtil::controls(c).enterButton->click();
         QVERIFY(readBytes(scoresPath()).startsWith("Ann\t30\n \t0\n"));
     }
 
     void emptyNameIsFiled() {
-        GameWindow::instance();
+        m_program->start();
         endGame(8);
-        CongratulationsWindow::existing()->enterButton->click();
+        TestUtil::controls(CongratulationsWindow::existing()).enterButton->click();
         QVERIFY(readBytes(scoresPath()).startsWith("\t8\n \t0\n"));
     }
 
     void closedHighScoresComesBackOnEnter() {
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
-        GameWindow::instance();
+        m_program->start();
         endGame(65);
         HighScoresWindow::existing()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!HighScoresWindow::existing());
         CongratulationsWindow *c = CongratulationsWindow::existing();
-        QTest::keyClicks(c->nameField, QStringLiteral("Bo"));
-        QTest::keyClick(c->nameField, Qt::Key_Return);
+        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("Bo"));
+        QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
         HighScoresWindow *g = HighScoresWindow::existing();
         QVERIFY(g && g->isVisible());
         QCOMPARE(rowsOf(g), QStringLiteral("A:90|B:80|C:70|Bo:65|D:60|E:50|F:40|G:30|H:20|I:10"));
@@ -424,21 +461,22 @@ private slots:
 
     void closingCongratulationsFilesNothing() {
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
-        GameWindow::instance();
-        GameWindow::instance()->setLastFiledName(QStringLiteral("Kim"));
+        m_program->start();
+        m_program->session.scores().setLastFiledName(QStringLiteral("Kim"));
         endGame(99);
         CongratulationsWindow *c = CongratulationsWindow::existing();
-        QCOMPARE(c->nameField->text(), QStringLiteral("Kim"));
-        QTest::keyClicks(c->nameField, QStringLiteral("X"));
+        QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("Kim"));
+        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("X"));
         c->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(scoresPath()), fileOf(Ranked));
         QCOMPARE(rowsOf(HighScoresWindow::existing()), Ranked);
-        QCOMPARE(GameWindow::existing()->lastFiledName(), QStringLiteral("Kim"));
+        QCOMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Kim"));
         // The next qualifying game makes the window anew from Name.
         endGame(99);
         QVERIFY(CongratulationsWindow::existing() && CongratulationsWindow::existing() != c);
-        QCOMPARE(CongratulationsWindow::existing()->nameField->text(), QStringLiteral("Kim"));
+        QCOMPARE(TestUtil::controls(CongratulationsWindow::existing()).nameField->text(),
+                 QStringLiteral("Kim"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/core/wordbound.h"
 #include "dictionary/WordList.h"
 #include "game/Scrambler.h"
 
@@ -96,20 +97,22 @@ private slots:
         QCOMPARE(d.scramble, QStringLiteral("og"));
     }
 
-    // A row longer than the bound is never decoded nor drawn; up to the
-    // bound, the row is the word, whatever the script.
+    // A row longer than the bound is never drawn; up to the bound, the row is
+    // the word, whatever the script. The bound counts characters, as the
+    // entry fields do: 256 "é" fit as well as 256 "e".
     void playableRowsAreBounded_data() {
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<bool>("playable");
-        const qsizetype bound = WordList::kMaxWordBytes;
+        const qsizetype bound = WordBound::MaxLength;
         QTest::newRow("short") << QByteArray("cat") << true;
         QTest::newRow("at the bound") << QByteArray(bound - 1, 'a') + 'b' << true;
         QTest::newRow("one byte over") << QByteArray(bound, 'a') + 'b' << false;
-        QByteArray accents;
-        while (accents.size() < bound)
-            accents += "\xc3\xa9"; // é, two bytes
+        const QByteArray accents = QByteArray("\xc3\xa9").repeated(bound); // é, two bytes
         QTest::newRow("two-byte letters at the bound") << accents << true;
         QTest::newRow("two-byte letters over it") << accents + "\xc3\xa9" << false;
+        const QByteArray cjk = QByteArray("\xe6\xbc\xa2").repeated(bound); // 漢, three bytes
+        QTest::newRow("three-byte letters at the bound") << cjk << true;
+        QTest::newRow("three-byte letters over it") << cjk + "\xe6\xbc\xa2" << false;
         QTest::newRow("10 MB") << QByteArray(10 * 1024 * 1024, 'x') << false;
     }
     void playableRowsAreBounded() {
@@ -122,7 +125,7 @@ private slots:
 
     void overlongRowsAreNeverDrawn() {
         const std::vector<QByteArray> rows = {QByteArray(10 * 1024 * 1024, 'x') + 'y', "cat",
-                                              QByteArray(WordList::kMaxWordBytes, 'a') + 'b'};
+                                              QByteArray(WordBound::MaxLength, 'a') + 'b'};
         const auto rowAt = [&rows](int i) {
             return Scrambler::playable(
                 std::string_view(rows[size_t(i)].constData(), size_t(rows[size_t(i)].size())));

@@ -46,6 +46,13 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     QByteArray output() const { return m_out; }
+    // Gives the copy a command on its standard input (see session_helper)
+    // and waits until it is carried out.
+    bool command(const QByteArray &line) {
+        m_out.clear();
+        m_process.write(line + '\n');
+        return waitFor("done");
+    }
 
 private:
     QProcess m_process;
@@ -117,6 +124,95 @@ private slots:
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewick.txt")), preferences);
     }
 
+    // A copy that changed nothing never writes a file, whatever form the
+    // file is in: another copy's save survives it.
+    void untouchedCopyLeavesAnyFormAlone_data() {
+        QTest::addColumn<QByteArray>("dictionary");
+        QTest::addColumn<QByteArray>("preferences");
+        QTest::newRow("no final line end") << QByteArray("apple\nbanana") << QByteArray("True\n90");
+        QTest::newRow("CRLF") << QByteArray("apple\r\nbanana\r\n") << QByteArray("True\r\n90\r\n");
+        QTest::newRow("lone CRs") << QByteArray("apple\rbanana\r") << QByteArray("True\r90\r");
+    }
+    void untouchedCopyLeavesAnyFormAlone() {
+        QFETCH(QByteArray, dictionary);
+        QFETCH(QByteArray, preferences);
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), dictionary));
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewick.txt"), preferences));
+        Copy untouched(program, dir.path());
+        QVERIFY(waitForStartUp(dir, untouched));
+        {
+            Copy first(helper, dir.path(), {"--add", "zebra", "--sound-off"});
+            QVERIFY(first.started());
+            QVERIFY(first.waitFor("ready"));
+            QVERIFY(first.endBy(SIGTERM));
+        }
+        QVERIFY(untouched.endBy(SIGTERM));
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")),
+                 QByteArray("apple\nbanana\nzebra\n"));
+        QCOMPARE(TestUtil::readBytes(dir.file("tumblewick.txt")), QByteArray("False\n90\n"));
+    }
+
+    // Two copies that both change a store, one after the other, each
+    // without seeing the other's change: both changes survive.
+    void bothCopiesKeepTheirChanges_data() {
+        QTest::addColumn<QByteArrayList>("first");
+        QTest::addColumn<QByteArrayList>("second");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("expected");
+        const QString dictionary = QStringLiteral("tumblewickdictionary.txt");
+        QTest::newRow("words added by each")
+            << QByteArrayList{"add alphaA", "close-maintenance"}
+            << QByteArrayList{"add betaB", "close-maintenance"} << dictionary
+            << QByteArray("apple\nbanana\nalphaA\nbetaB\n");
+        QTest::newRow("a word deleted, a word added")
+            << QByteArrayList{"delete apple", "close-maintenance"}
+            << QByteArrayList{"add betaB", "close-maintenance"} << dictionary
+            << QByteArray("banana\nbetaB\n");
+        QTest::newRow("the same word deleted by both")
+            << QByteArrayList{"delete apple", "close-maintenance"}
+            << QByteArrayList{"delete apple", "close-maintenance"} << dictionary
+            << QByteArray("banana\n");
+        // Clear Table deletes the words this copy had, not those the other
+        // copy added meanwhile.
+        QTest::newRow("a clear after the other's word")
+            << QByteArrayList{"add alphaA", "close-maintenance"}
+            << QByteArrayList{"clear", "close-maintenance"} << dictionary << QByteArray("alphaA\n");
+        QTest::newRow("scores filed by each")
+            << QByteArrayList{"file ANN 50"} << QByteArrayList{"file BOB 60"}
+            << QStringLiteral("tumblewickscores.txt")
+            << QByteArray("BOB\t60\nANN\t50\nA\t40\nB\t30\nC\t20\nD\t10\n \t0\n \t0\n \t0\n \t0\n");
+        QTest::newRow("a setting changed by each")
+            << QByteArrayList{"sound-off", "quit"} << QByteArrayList{"turn 30", "quit"}
+            << QStringLiteral("tumblewick.txt") << QByteArray("False\n30\n");
+    }
+    void bothCopiesKeepTheirChanges() {
+        QFETCH(QByteArrayList, first);
+        QFETCH(QByteArrayList, second);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, expected);
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\nbanana\n"));
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewick.txt"), "True\n60\n"));
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickscores.txt"),
+                                     "A\t40\nB\t30\nC\t20\nD\t10\n" +
+                                         QByteArray(" \t0\n").repeated(6)));
+        Copy a(helper, dir.path());
+        Copy b(helper, dir.path());
+        QVERIFY(a.started() && b.started());
+        QVERIFY(a.waitFor("ready") && b.waitFor("ready"));
+        for (const QByteArray &command : first)
+            QVERIFY2(a.command(command), command.constData());
+        for (const QByteArray &command : second)
+            QVERIFY2(b.command(command), command.constData());
+        QCOMPARE(TestUtil::readBytes(dir.file(file)), expected);
+        // Nothing was told, and ending changes nothing more.
+        QVERIFY(!a.output().contains("box:") && !b.output().contains("box:"));
+        a.endBy(SIGTERM);
+        b.endBy(SIGTERM);
+        QCOMPARE(TestUtil::readBytes(dir.file(file)), expected);
+    }
+
     // A store file deleted while the program runs is written again at quit,
     // though nothing in it changed.
     void deletedFileIsWrittenAgain() {
@@ -138,21 +234,28 @@ private slots:
     void leftoversGoAtStart() {
         TestUtil::ConfigDir dir;
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), "apple\n"));
-        const QStringList litter{"tumblewickdictionary.txt.AbCdEf", "tumblewick.txt.x1Y2z3",
-                                 "tumblewickscores.txt.QWERTY"};
-        const QStringList kept{"tumblewickdictionary.txt.AbCdE",   // five characters
-                               "tumblewickdictionary.txt.AbCdEfG", // seven
-                               "tumblewickdictionary.txt.Ab-dEf",
-                               "tumblewickdictionary.txtXAbCdEf",
-                               "notes.txt.AbCdEf",
+        const QStringList litter{"tumblewickdictionary.txt.tumblewick-save-AbCdEf",
+                                 "tumblewick.txt.tumblewick-save-x1Y2z3",
+                                 "tumblewickscores.txt.tumblewick-save-QWERTY"};
+        // The user's own files, however much they look like a save's.
+        const QStringList kept{"tumblewickdictionary.txt.tumblewick-save-AbCdE",   // five
+                               "tumblewickdictionary.txt.tumblewick-save-AbCdEfG", // seven
+                               "tumblewickdictionary.txt.tumblewick-save-Ab-dEf",
+                               "tumblewickdictionary.txtXtumblewick-save-AbCdEf",
+                               "tumblewickdictionary.txt.backup",
+                               "tumblewick.txt.old123",
+                               "tumblewickscores.txt.2024ab",
+                               "tumblewickdictionary.txt.AbCdEf",
+                               "notes.txt.tumblewick-save-AbCdEf",
                                "tumblewickdictionary.txt"};
-        for (const QString &name : litter + kept.mid(0, 5))
+        for (const QString &name : litter + kept.mid(0, kept.size() - 1))
             QVERIFY(TestUtil::writeBytes(dir.file(name), "half a save"));
         // A folder and a link of that form, and a save in progress (its file
         // locked).
-        QVERIFY(QDir(dir.path()).mkdir("tumblewickscores.txt.FoLdEr"));
-        QVERIFY(QFile::link(dir.file("notes.txt.AbCdEf"), dir.file("tumblewick.txt.LiNkEd")));
-        const QString busy = dir.file("tumblewickdictionary.txt.BuSyNo");
+        QVERIFY(QDir(dir.path()).mkdir("tumblewickscores.txt.tumblewick-save-FoLdEr"));
+        QVERIFY(QFile::link(dir.file("notes.txt.tumblewick-save-AbCdEf"),
+                            dir.file("tumblewick.txt.tumblewick-save-LiNkEd")));
+        const QString busy = dir.file("tumblewickdictionary.txt.tumblewick-save-BuSyNo");
         QVERIFY(TestUtil::writeBytes(busy, "being written"));
         QFile held(busy);
         QVERIFY(held.open(QIODevice::ReadOnly));
@@ -163,8 +266,9 @@ private slots:
         QVERIFY(copy.endBy(SIGTERM));
         QStringList expected =
             kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
-                               "tumblewickscores.txt.FoLdEr", "tumblewick.txt.LiNkEd",
-                               "tumblewickdictionary.txt.BuSyNo"};
+                               "tumblewickscores.txt.tumblewick-save-FoLdEr",
+                               "tumblewick.txt.tumblewick-save-LiNkEd",
+                               "tumblewickdictionary.txt.tumblewick-save-BuSyNo"};
         expected.sort();
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),

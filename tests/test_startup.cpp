@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "common/core/version.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -18,8 +20,8 @@ private slots:
 
     void onlyTheMainWindowIsVisible() {
         TestUtil::ConfigDir dir;
-        App app;
-        GameWindow *w = GameWindow::instance();
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         QCOMPARE(w->windowTitle(), QStringLiteral("Tumblewick"));
         QVERIFY(w->isVisible());
 
@@ -38,8 +40,8 @@ private slots:
 
     void closingTheMainWindowSavesTheHiddenDictionary() {
         TestUtil::ConfigDir dir;
-        App app;
-        GameWindow *w = GameWindow::instance();
+        TestUtil::Program program;
+        GameWindow *w = program.start();
         MaintenanceWindow::existing()->words().clear();
         MaintenanceWindow::existing()->words().append(std::string("solo"));
         w->close();
@@ -49,13 +51,13 @@ private slots:
 
     void soundCommandsKeepOneCheckMark() {
         TestUtil::ConfigDir dir;
-        App app;
-        GameWindow::instance();
-        QAction *on = App::menuItem("SoundSoundOn");
-        QAction *off = App::menuItem("SoundSoundOff");
+        TestUtil::Program program;
+        program.start();
+        QAction *on = TestUtil::menuItem("SoundSoundOn");
+        QAction *off = TestUtil::menuItem("SoundSoundOff");
         QVERIFY(on && off);
         for (bool turnOn : {true, true, false, false, true}) {
-            turnOn ? app.soundOn() : app.soundOff();
+            turnOn ? program.app.soundOn() : program.app.soundOff();
             QCOMPARE(GameWindow::existing()->preferences().soundOn(), turnOn);
             QCOMPARE(on->isChecked(), turnOn);
             QCOMPARE(off->isChecked(), !turnOn);
@@ -72,13 +74,15 @@ private slots:
     }
 
     void playingWithoutADeviceNeverHangs() {
-        // Real playback: with or without an audio device it returns, bounded
-        // by the sound's own length.
-        QElapsedTimer t;
-        t.start();
+        // Real playback: play() returns at once, with or without an audio
+        // device, and the end is reported within the sound's own length and
+        // a margin.
         Sound ok3(QStringLiteral("OK3"));
-        ok3.playToEnd();
-        QVERIFY(t.elapsed() < ok3.durationMs() + 5000);
+        QSignalSpy finished(&ok3, &Sound::finished);
+        ok3.play();
+        QVERIFY(ok3.isPlaying() || finished.count() == 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ok3.durationMs() + 5000);
+        QVERIFY(!ok3.isPlaying());
     }
 
     void versions() {

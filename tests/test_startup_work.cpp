@@ -65,8 +65,8 @@ private slots:
         const QString words = dir.file(QStringLiteral("tumblewickdictionary.txt"));
         const QString scores = dir.file(QStringLiteral("tumblewickscores.txt"));
         {
-            App app;
-            GameWindow *w = GameWindow::instance();
+            TestUtil::Program program;
+            GameWindow *w = program.start();
             checkWindows(w);
             // Hidden windows that were never shown have no native window.
             QVERIFY(!MaintenanceWindow::existing()->testAttribute(Qt::WA_WState_Created));
@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(TestUtil::readBytes(words), defaultDictionaryBytes());
 
             // Show Scores still brings the table up where it belongs.
-            app.showScores();
+            program.app.showScores();
             HighScoresWindow *g = HighScoresWindow::existing();
             QVERIFY(g->isVisible());
             QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
@@ -95,8 +95,8 @@ private slots:
         const QDateTime wordsTime = QFileInfo(words).lastModified();
         const QDateTime scoresTime = QFileInfo(scores).lastModified();
         {
-            App app;
-            GameWindow *w = GameWindow::instance();
+            TestUtil::Program program;
+            GameWindow *w = program.start();
             checkWindows(w);
             QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
             QCOMPARE(TestUtil::readBytes(prefs), prefsBytes);

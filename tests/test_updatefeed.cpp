@@ -152,8 +152,9 @@ private slots:
         QCOMPARE(UpdateFeed::decide(page, 1, 6, 0).outcome, outcome);
     }
 
-    // Direction controls are taken out of the feed's text, wherever they
-    // are; every other character stays.
+    // Direction controls are taken out of the description, wherever they
+    // are; every other character stays (direction marks too: in a text of
+    // mixed scripts they only place punctuation).
     void bidiControlsAreStripped_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
@@ -172,9 +173,77 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(UpdateFeed::withoutBidiControls(text), shown);
-        const Decision d = UpdateFeed::decide(feed(QStringLiteral("2.0") + text, text), 1, 6, 0);
-        QCOMPARE(d.version, QStringLiteral("2.0") + shown);
+        const Decision d = UpdateFeed::decide(feed(QStringLiteral("2.0"), text), 1, 6, 0);
         QCOMPARE(d.description, shown);
+    }
+
+    // A version is a short line of visible characters. Invisible formatting
+    // characters (direction controls and marks, zero-width ones) are taken
+    // out; a version too long for a box, or with a line break or a control
+    // character, makes the feed unreadable, however it would compare.
+    void versionIsBounded_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<Decision::Outcome>("outcome");
+        QTest::addColumn<QString>("shown");
+        const int max = UpdateFeed::MaxVersionChars;
+        const QString longest = QStringLiteral("2.0 ") + QString(max - 4, u'b');
+        QTest::newRow("as long as taken") << longest << Decision::Offer << longest;
+        QTest::newRow("one character more") << longest + u'b' << Decision::Unreadable << QString();
+        QTest::newRow("a million characters")
+            << QString(1040000, u'9') << Decision::Unreadable << QString();
+        QTest::newRow("the running version, then a million blanks")
+            << QStringLiteral("1.6.0") + QString(1040000, u' ') << Decision::Unreadable
+            << QString();
+        QTest::newRow("170,000 line breaks")
+            << QString(170000, u'\n') << Decision::Unreadable << QString();
+        // Not half of a character made of two UTF-16 units.
+        QTest::newRow("a wide character over the bound")
+            << QString(max - 1, u'1') + QStringLiteral("\U0001F389") << Decision::Unreadable
+            << QString();
+        QTest::newRow("a wide character within it")
+            << QStringLiteral("2.0 \U0001F389") << Decision::Offer
+            << QStringLiteral("2.0 \U0001F389");
+        QTest::newRow("LF") << "2.0\nUpdate now!" << Decision::Unreadable << QString();
+        QTest::newRow("CRLF at the end") << "2.0\r\n" << Decision::Unreadable << QString();
+        QTest::newRow("lone CR") << "1.6.0\r" << Decision::Unreadable << QString();
+        QTest::newRow("tab") << "2.0\t" << Decision::Unreadable << QString();
+        QTest::newRow("NUL") << QStringLiteral("2.0") + QChar(0) << Decision::Unreadable
+                             << QString();
+        QTest::newRow("escape sequence") << "2.0\x1b[2J" << Decision::Unreadable << QString();
+        QTest::newRow("DEL") << "2.0\x7f" << Decision::Unreadable << QString();
+        QTest::newRow("next line U+0085")
+            << QStringLiteral("2.0\u0085") << Decision::Unreadable << QString();
+        QTest::newRow("line separator")
+            << QStringLiteral("2.0\u2028x") << Decision::Unreadable << QString();
+        QTest::newRow("paragraph separator")
+            << QStringLiteral("2.0\u2029x") << Decision::Unreadable << QString();
+        // Invisible characters go; what is left is compared and shown.
+        QTest::newRow("direction marks")
+            << QStringLiteral("\u200F2.0\u200E\u061C") << Decision::Offer << "2.0";
+        QTest::newRow("direction controls")
+            << QStringLiteral("99.0\u2067.0\u202E") << Decision::Offer << "99.0.0";
+        QTest::newRow("zero-width space in the running version")
+            << QStringLiteral("1.6\u200B.0") << Decision::Current << "1.6.0";
+        QTest::newRow("byte order mark")
+            << QStringLiteral("\uFEFF1.6.0") << Decision::Current << "1.6.0";
+        QTest::newRow("tag character beyond the first plane")
+            << QStringLiteral("2.0\U000E0041") << Decision::Offer << "2.0";
+        QTest::newRow("invisible characters do not count")
+            << longest + QString(100, QChar(0x200E)) << Decision::Offer << longest;
+        QTest::newRow("nothing but invisible characters")
+            << QStringLiteral("\u200E\u202E\u2066") << Decision::Unreadable << QString();
+        // Visible characters stay as they are.
+        QTest::newRow("blanks kept") << " 2.0 beta " << Decision::Offer << " 2.0 beta ";
+        QTest::newRow("no-break space kept") << QStringLiteral("2.0\u00A0beta") << Decision::Offer
+                                             << QStringLiteral("2.0\u00A0beta");
+    }
+    void versionIsBounded() {
+        QFETCH(QString, version);
+        QFETCH(Decision::Outcome, outcome);
+        QFETCH(QString, shown);
+        const Decision d = UpdateFeed::decide(feed(version), 1, 6, 0);
+        QCOMPARE(d.outcome, outcome);
+        QCOMPARE(d.version, shown);
     }
 
     // The offer shows the first lines of a description, cut with a mark on
@@ -203,6 +272,14 @@ private slots:
         QTest::newRow("CRLF and CR lines")
             << lines(maxLines + 5, "\r\n") << lines(maxLines, "\r\n") + mark;
         QTest::newRow("lone CRs") << lines(maxLines + 5, "\r") << lines(maxLines, "\r") + mark;
+        // The Unicode separators break lines in the box as LF does.
+        QTest::newRow("line separators") << lines(maxLines + 300, QStringLiteral("\u2028"))
+                                         << lines(maxLines, QStringLiteral("\u2028")) + mark;
+        QTest::newRow("paragraph separators") << lines(maxLines + 300, QStringLiteral("\u2029"))
+                                              << lines(maxLines, QStringLiteral("\u2029")) + mark;
+        QTest::newRow("separators and LFs mixed")
+            << lines(maxLines, QStringLiteral("\u2029\n"))
+            << lines(maxLines / 2, QStringLiteral("\u2029\n")) + mark;
         QTest::newRow("one line at the limit")
             << QString(maxChars, u'x') << QString(maxChars, u'x');
         QTest::newRow("one long line")
@@ -228,6 +305,10 @@ private slots:
                  QStringLiteral("Version 2.0 is now available. (You are using version 1.6.0.) "
                                 "This is a paid upgrade. Would you like to automatically download "
                                 "the trial version (using your web browser)?"));
+        // Place markers in the feed's version are text like any other.
+        QVERIFY(UpdateFeed::offerMessage(QStringLiteral("%2%1"), QStringLiteral("1.6.0"), true)
+                    .startsWith(QStringLiteral("Version %2%1 is now available. (You are using "
+                                               "version 1.6.0.)")));
     }
 
     void failureCodeOfAFinishedReply() {

@@ -2,12 +2,14 @@
 #include "testutil.h"
 
 #include "app/App.h"
+#include "common/core/version.h"
 #include "update/SelfTestWindow.h"
 #include "update/UpdateFeed.h"
 #include "update/UpdateWindow.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QProgressBar>
@@ -16,6 +18,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <memory>
 
 static constexpr int Timeout = 10000;
@@ -39,10 +44,18 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml")
                         .arg(m_server.serverPort()));
     }
+    // When set, the response is followed by one byte of body every 100 ms.
+    bool trickle = false;
+
     void respond(QTcpSocket *s, const QByteArray &bytes) {
         s->write(bytes);
-        if (closeAfterResponse)
+        if (trickle) {
+            auto *drip = new QTimer(s);
+            connect(drip, &QTimer::timeout, s, [s] { s->write("x"); });
+            drip->start(100);
+        } else if (closeAfterResponse) {
             s->disconnectFromHost();
+        }
     }
 
     static QByteArray http(int status, const QByteArray &body) {
@@ -69,6 +82,85 @@ private:
         }
     }
     QTcpServer m_server;
+};
+
+// Sends a chunked body of `Total` bytes as fast as the client takes it, from
+// a thread of its own (as a real server would, whatever the client's
+// thread is doing), once flood() is called after the request came.
+class FloodServer : public QObject {
+public:
+    static constexpr qint64 Total = qint64(256) << 20;
+    std::atomic<bool> requested{false};
+    // Bytes the system has taken from the server, and that count when the
+    // client closed the connection (-1 while it is open).
+    std::atomic<qint64> sent{0};
+    std::atomic<qint64> sentAtClose{-1};
+
+    FloodServer() {
+        moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_server = new QTcpServer(this);
+                connect(m_server, &QTcpServer::newConnection, this, &FloodServer::accept);
+                m_server->listen(QHostAddress::LocalHost);
+                m_port = m_server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~FloodServer() override {
+        QMetaObject::invokeMethod(
+            this, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QUrl url() const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(m_port));
+    }
+    void flood() {
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_socket)
+                return;
+            m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
+                            "Transfer-Encoding: chunked\r\n\r\n");
+            connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 n) {
+                sent += n;
+                pump();
+            });
+            pump();
+        });
+    }
+
+private:
+    void accept() {
+        m_socket = m_server->nextPendingConnection();
+        connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+            m_request += m_socket->readAll();
+            if (m_request.contains("\r\n\r\n"))
+                requested = true;
+        });
+        connect(m_socket, &QTcpSocket::disconnected, this, [this] { sentAtClose = sent.load(); });
+    }
+    // Keeps a little queued for the system, made as it is needed.
+    void pump() {
+        static const QByteArray chunk =
+            QByteArray::number(64 * 1024, 16) + "\r\n" + QByteArray(64 * 1024, ' ') + "\r\n";
+        while (m_socket->state() == QAbstractSocket::ConnectedState &&
+               m_socket->bytesToWrite() < 256 * 1024 && m_queued < Total) {
+            m_socket->write(chunk);
+            m_queued += 64 * 1024;
+            if (m_queued == Total)
+                m_socket->write("0\r\n\r\n");
+        }
+    }
+
+    QThread m_thread;
+    QTcpServer *m_server = nullptr;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_request;
+    qint64 m_queued = 0;
+    quint16 m_port = 0;
 };
 
 // Records the addresses handed to the browser.
@@ -120,7 +212,7 @@ class TestUpdateWindow : public QObject {
     // update window it opened.
     UpdateWindow *startCheck() {
         SelfTestWindow *s = SelfTestWindow::instance();
-        s->checkButton->click();
+        TestUtil::controls(s).checkButton->click();
         return UpdateWindow::existing();
     }
 
@@ -138,6 +230,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         UpdateWindow::setFeedUrl(QUrl());
+        UpdateWindow::setFeedTimeouts(0, 0);
         server.reset();
         config.reset();
     }
@@ -162,19 +255,19 @@ private slots:
         MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
             texts.append(box.text());
             if (UpdateWindow *w = UpdateWindow::existing()) {
-                labelAtBox = w->statusLabel->text();
-                spokenAtBox = spoken(w->statusLabel);
-                barVisibleAtBox = w->progressBar->isVisible();
+                labelAtBox = TestUtil::controls(w).statusLabel->text();
+                spokenAtBox = spoken(TestUtil::controls(w).statusLabel);
+                barVisibleAtBox = TestUtil::controls(w).progressBar->isVisible();
             }
             return box.button(QMessageBox::Ok);
         });
 
         SelfTestWindow *s = SelfTestWindow::instance();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
-        QCOMPARE(s->versionLabel->text(), Version::longText());
-        QCOMPARE(spoken(s->versionLabel), Version::longText());
-        QCOMPARE(s->checkButton->text(), QStringLiteral("Check for Updates"));
-        QVERIFY(s->checkButton->isDefault());
+        QCOMPARE(TestUtil::controls(s).versionLabel->text(), Version::longText());
+        QCOMPARE(spoken(TestUtil::controls(s).versionLabel), Version::longText());
+        QCOMPARE(TestUtil::controls(s).checkButton->text(), QStringLiteral("Check for Updates"));
+        QVERIFY(TestUtil::controls(s).checkButton->isDefault());
         // Return presses "Check for Updates".
         QTest::keyClick(s, Qt::Key_Return);
 
@@ -183,14 +276,16 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Update"));
         QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
-        QCOMPARE(spoken(w->statusLabel), QStringLiteral("Checking for updates..."));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(w->statusLabel)->text(QAccessible::Description),
-            QStringLiteral("Status"));
-        QCOMPARE(w->progressBar->minimum(), 0);
-        QCOMPARE(w->progressBar->maximum(), 0);
-        QVERIFY(w->cancelButton->isDefault());
+        QCOMPARE(TestUtil::controls(w).statusLabel->text(),
+                 QStringLiteral("Checking for updates..."));
+        QCOMPARE(spoken(TestUtil::controls(w).statusLabel),
+                 QStringLiteral("Checking for updates..."));
+        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).statusLabel)
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Status"));
+        QCOMPARE(TestUtil::controls(w).progressBar->minimum(), 0);
+        QCOMPARE(TestUtil::controls(w).progressBar->maximum(), 0);
+        QVERIFY(TestUtil::controls(w).cancelButton->isDefault());
         // The self test window is gone once the update window shows.
         QVERIFY(!SelfTestWindow::existing());
 
@@ -276,9 +371,10 @@ private slots:
         if (windowStays) {
             QCOMPARE(UpdateWindow::existing(), w.data());
             QVERIFY(w->isVisible());
-            QVERIFY(!w->progressBar->isVisible());
-            QCOMPARE(w->statusLabel->text(), QStringLiteral("Checking for updates..."));
-            w->cancelButton->click();
+            QVERIFY(!TestUtil::controls(w).progressBar->isVisible());
+            QCOMPARE(TestUtil::controls(w).statusLabel->text(),
+                     QStringLiteral("Checking for updates..."));
+            TestUtil::controls(w).cancelButton->click();
         }
         QVERIFY(!UpdateWindow::existing());
         QCOMPARE(boxes.seen.size(), 1);
@@ -340,6 +436,58 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     }
 
+    // Whatever the feed's texts hold (breaks of every kind, one endless word,
+    // the longest version taken), the offer comes in a box that fits the
+    // screen.
+    void offerBoxFitsTheScreen_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("description");
+        const auto repeated = [](const QString &piece, int n) {
+            QString s;
+            for (int i = 0; i < n; ++i)
+                s += piece;
+            return s;
+        };
+        QTest::newRow("paragraph separators")
+            << "2.0" << repeated(QStringLiteral("new\u2029"), 300);
+        QTest::newRow("line separators") << "2.0" << repeated(QStringLiteral("new\u2028"), 300);
+        QTest::newRow("vertical tabs and form feeds")
+            << "2.0" << repeated(QStringLiteral("new\v\f"), 300);
+        QTest::newRow("next-line characters")
+            << "2.0" << repeated(QStringLiteral("new\u0085"), 300);
+        QTest::newRow("one word of a thousand letters") << "2.0" << QString(1000, u'W');
+        QTest::newRow("longest version of wide letters")
+            << QString(UpdateFeed::MaxVersionChars, u'W') << "Fixes.";
+    }
+    void offerBoxFitsTheScreen() {
+        QFETCH(QString, version);
+        QFETCH(QString, description);
+        server->response = FeedServer::http(200, feed(version, description));
+        QStringList texts;
+        QSize size;
+        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+            texts << box.text();
+            // The box's own size, which it takes when shown (a window
+            // manager adds its frame around it).
+            box.show();
+            size = box.size();
+            box.hide();
+            return box.button(QMessageBox::Cancel);
+        });
+        startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        MsgBox::setHook(nullptr);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts[0].startsWith(QStringLiteral("Version ") + version));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(size.height() <= screen.height() && size.width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
+
     void emptyPageClosesSilently() {
         server->response = FeedServer::http(200, QByteArray());
         TestUtil::MessageBoxes boxes;
@@ -356,6 +504,11 @@ private slots:
             << QByteArray("<Tumblewick><Description>x</Description><Free>Yes</Free></Tumblewick>");
         QTest::newRow("empty CurrentVersion") << feed(QString());
         QTest::newRow("a web page") << QByteArray("<html><body>Welcome</body></html>");
+        // A hostile or broken feed: a version no box can show.
+        QTest::newRow("version of a million characters") << feed(QString(1040000, u'9'));
+        QTest::newRow("version of 170,000 lines") << feed(QString(170000, u'\n'));
+        QTest::newRow("version with a line break") << feed(QStringLiteral("2.0\nUpdate now!"));
+        QTest::newRow("version with a control character") << feed(QStringLiteral("2.0\x1b[2J"));
     }
     void pageWithoutAVersionIsNoOffer() {
         QFETCH(QByteArray, body);
@@ -436,6 +589,96 @@ private slots:
         QVERIFY(urls.opened.isEmpty());
     }
 
+    // A body far over the cap is not fetched: the reply stops taking bytes
+    // when its read buffer is full, even while the window's thread is busy
+    // (a slow machine), and is aborted at the cap. The server sees the line
+    // closed long before it could send everything.
+    void bodyFarOverTheCapIsNotFetched() {
+        FloodServer flood;
+        UpdateWindow::setFeedUrl(flood.url());
+        TestUtil::MessageBoxes boxes;
+        startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(flood.requested, Timeout);
+        flood.flood();
+        // This thread is held (no event is handled) until the server has
+        // sent everything or has been held up for half a second.
+        QElapsedTimer clock, still;
+        clock.start();
+        still.start();
+        for (qint64 last = -1;
+             flood.sent < FloodServer::Total && still.elapsed() < 500 && clock.elapsed() < 60000;) {
+            QThread::msleep(10);
+            if (flood.sent != last) {
+                last = flood.sent;
+                still.restart();
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::UnknownContentError));
+        QTRY_VERIFY_WITH_TIMEOUT(flood.sentAtClose >= 0, Timeout);
+        qInfo("bytes the server sent before the line was closed: %lld of %lld",
+              flood.sentAtClose.load(), FloodServer::Total);
+        QVERIFY2(flood.sentAtClose < FloodServer::Total / 4,
+                 qPrintable(QStringLiteral("%1 bytes sent").arg(flood.sentAtClose.load())));
+    }
+
+    // The feed is asked for uncompressed. A server that sends a small
+    // compressed body unpacking to gigabytes anyway gets its bytes read as
+    // they are, within the cap: a page that is no feed, told at once.
+    void compressedBodyIsReadAsItIs() {
+        // gzip's frame around the deflated data of 64 MiB of zeros (about
+        // 64 KB); the check sum is left out, as unpacking never gets there.
+        QByteArray deflated = qCompress(QByteArray(64 << 20, '\0'), 9);
+        deflated = deflated.mid(4 + 2).chopped(4);
+        const QByteArray bomb = QByteArray::fromHex("1f8b0800000000000203") + deflated +
+                                QByteArray::fromHex("0000000000000004");
+        server->response = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
+                           "Content-Encoding: gzip\r\nContent-Length: " +
+                           QByteArray::number(bomb.size()) + "\r\n\r\n" + bomb;
+        TestUtil::MessageBoxes boxes;
+        startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, NoVersionText);
+        QCOMPARE(server->requests.size(), 1);
+        QVERIFY2(server->requests[0].contains("\r\nAccept-Encoding: identity\r\n"),
+                 server->requests[0].constData());
+    }
+
+    // A server that goes silent (before answering, after its headers, in the
+    // middle of the body) or sends a byte now and then ends the check with
+    // the communication error box, and drops the line; the game is never
+    // blocked until Cancel.
+    void silentServerEndsTheCheck_data() {
+        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<bool>("trickle");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
+                                "Content-Length: 100000\r\n\r\n";
+        QTest::newRow("never answers") << QByteArray() << false;
+        QTest::newRow("headers, then nothing") << head << false;
+        QTest::newRow("half the feed, then nothing")
+            << head + "<Tumblewick><CurrentVersion>2.0</Curr" << false;
+        QTest::newRow("a byte now and then") << head << true;
+    }
+    void silentServerEndsTheCheck() {
+        QFETCH(QByteArray, response);
+        QFETCH(bool, trickle);
+        UpdateWindow::setFeedTimeouts(500, 2000);
+        server->response = response;
+        server->closeAfterResponse = false;
+        server->trickle = trickle;
+        TestUtil::MessageBoxes boxes;
+        QPointer<UpdateWindow> w = startCheck();
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::OperationCanceledError));
+        QTRY_COMPARE_WITH_TIMEOUT(server->disconnects, 1, Timeout);
+        QVERIFY(urls.opened.isEmpty());
+    }
+
     void bodyAtTheCapIsRead() {
         QByteArray body = feed(runningVersion());
         body += QByteArray(UpdateWindow::MaxFeedBytes - body.size(), '\n');
@@ -462,10 +705,10 @@ private slots:
         QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
-        QPointer<QNetworkReply> reply = w->network->findChild<QNetworkReply *>();
+        QPointer<QNetworkReply> reply = TestUtil::controls(w).network->findChild<QNetworkReply *>();
         QVERIFY(reply && reply->isRunning());
         if (how == QLatin1String("button"))
-            w->cancelButton->click();
+            TestUtil::controls(w).cancelButton->click();
         else if (how == QLatin1String("escape"))
             QTest::keyClick(w, Qt::Key_Escape);
         else if (how == QLatin1String("return"))
@@ -498,9 +741,10 @@ private slots:
         server->response = FeedServer::http(200, feed(runningVersion()));
         UpdateWindow *second = startCheck();
         QVERIFY(second);
-        QCOMPARE(second->progressBar->maximum(), 0);
-        QVERIFY(second->progressBar->isVisible());
-        QCOMPARE(second->statusLabel->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(TestUtil::controls(second).progressBar->maximum(), 0);
+        QVERIFY(TestUtil::controls(second).progressBar->isVisible());
+        QCOMPARE(TestUtil::controls(second).statusLabel->text(),
+                 QStringLiteral("Checking for updates..."));
         QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
         QCOMPARE(server->requests.size(), 2);
         QCOMPARE(boxes.seen.size(), 1);

@@ -1,10 +1,13 @@
 #pragma once
 // Shared fixtures for the tests: a private config folder per test, message
 // boxes answered without showing, sounds recorded instead of played.
+#include "app/App.h"
+#include "app/Session.h"
+#include "common/core/storage.h"
 #include "common/widgets/msgbox.h"
 #include "common/widgets/sharedwindow.h"
 #include "common/widgets/sound.h"
-#include "common/widgets/storage.h"
+#include "controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -28,12 +31,11 @@
 namespace TestUtil {
 
 // Points $XDG_CONFIG_HOME at `path` (which may be missing, or a file) while
-// it lives, with no save failure reported yet.
+// it lives.
 class ConfigAt {
 public:
     explicit ConfigAt(const QString &path) : m_old(qgetenv("XDG_CONFIG_HOME")) {
         qputenv("XDG_CONFIG_HOME", path.toUtf8());
-        Storage::resetReportedFailures();
     }
     ~ConfigAt() { qputenv("XDG_CONFIG_HOME", m_old); }
     ConfigAt(const ConfigAt &) = delete;
@@ -53,6 +55,34 @@ private:
     QTemporaryDir m_dir;
     ConfigAt m_at{m_dir.path()};
 };
+
+// The program as main() makes it: the player's data (the session) and the
+// application on it. start() runs the start-up and returns the main window.
+// Make it after the test's config folder, so that it goes first.
+struct Program {
+    Session session;
+    App app{session};
+    GameWindow *start() { return app.start(); }
+    MaintenanceWindow *maintenance() { return app.maintenanceWindow(false); }
+    HighScoresWindow *highScores() { return app.highScoresWindow(true); }
+    // The windows close as at the program's end; a box it would show then
+    // is not shown when the test no longer answers boxes.
+    ~Program() {
+        const bool answered = MsgBox::hasHook();
+        if (!answered)
+            MsgBox::setHook([](QMessageBox &) { return nullptr; });
+        SharedWindows::closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!answered)
+            MsgBox::setHook(nullptr);
+    }
+};
+
+// An item of the main window's menu bar, by its object name.
+inline QAction *menuItem(const QString &name) {
+    GameWindow *w = GameWindow::existing();
+    return w && w->menuBar() ? w->menuBar()->findChild<QAction *>(name) : nullptr;
+}
 
 inline QByteArray readBytes(const QString &path) {
     QFile f(path);
@@ -124,18 +154,24 @@ inline bool makeBadFile(const QString &path, const QString &kind) {
 
 // What a file is, without opening it: its inode, type, size, change time
 // and link target. Equal states mean nothing was written to, replaced or removed.
-inline QString fileState(const QString &path) {
+inline QString fileState(const QString &path, int linksToFollow = 8) {
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return QStringLiteral("missing");
-    // A link is followed too: what it leads to must stay as it was.
+    // A link is followed too (a few links deep: a loop never ends): what it
+    // leads to must stay as it was.
     const QString target = QFile::symLinkTarget(path);
+    QString followed;
+    if (!target.isEmpty())
+        followed =
+            target + QStringLiteral(": ") +
+            (linksToFollow > 0 ? fileState(target, linksToFollow - 1) : QStringLiteral("..."));
     return QStringLiteral("inode %6 mode %1 size %2 changed %3.%4 target %5")
         .arg(st.st_mode, 0, 8)
         .arg(qint64(st.st_size))
         .arg(qint64(st.st_mtim.tv_sec))
         .arg(qint64(st.st_mtim.tv_nsec))
-        .arg(target.isEmpty() ? QString() : target + QStringLiteral(": ") + fileState(target))
+        .arg(followed)
         .arg(qulonglong(st.st_ino));
 }
 
@@ -176,7 +212,10 @@ struct MessageBoxes {
 struct SoundLog {
     QStringList played;
     SoundLog() {
-        Sound::setPlayHook([this](const QString &name) { played.append(name); });
+        Sound::setPlayHook([this](const QString &name) {
+            played.append(name);
+            return 0;
+        });
     }
     ~SoundLog() { Sound::setPlayHook(nullptr); }
 };

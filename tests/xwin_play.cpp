@@ -73,16 +73,14 @@ QPoint serverPosition(QWidget *w) {
     return {x, y};
 }
 
-// A sound that plays for a second with the player's input held back, as the
-// real ones do where there is an audio device.
+// A sound that plays for a second, as the real ones do where there is an
+// audio device; the game holds the player's input back meanwhile.
 struct HeldBackSound {
     explicit HeldBackSound(std::function<void()> whilePlaying = {}) {
         Sound::setPlayHook([whilePlaying](const QString &) {
             if (whilePlaying)
                 whilePlaying();
-            QEventLoop loop;
-            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            return 1000;
         });
     }
     ~HeldBackSound() { Sound::setPlayHook(nullptr); }
@@ -109,14 +107,14 @@ class TestWindowPlay : public QObject {
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
-    std::unique_ptr<App> m_app;
+    std::unique_ptr<TestUtil::Program> m_program;
     GameWindow *w = nullptr;
 
     // Opens the program on a dictionary of one word, as main() does.
     void open(const QByteArray &prefs) {
         QVERIFY(TestUtil::seedOneWordGame(*m_config, prefs));
-        m_app = std::make_unique<App>();
-        w = GameWindow::instance();
+        m_program = std::make_unique<TestUtil::Program>();
+        w = m_program->start();
         w->game().setRandom(std::make_unique<Random>(20240611u));
         bringToFront(w);
     }
@@ -139,9 +137,8 @@ private slots:
     }
 
     void cleanup() {
-        TestUtil::closeAllWindows();
+        m_program.reset();
         w = nullptr;
-        m_app.reset();
         m_boxes.reset();
         m_config.reset();
     }
@@ -151,19 +148,19 @@ private slots:
     void clickOnEnterThenTypeOn() {
         TestUtil::SoundLog quiet;
         open("False\n30\n");
-        clickOn(w->startGameButton);
-        QTRY_VERIFY(!w->letterPot->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), w->yourWord);
+        clickOn(TestUtil::controls(w).startGameButton);
+        QTRY_VERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(w).yourWord);
 
         type(QStringLiteral("cat"));
-        clickOn(w->enterButton);
-        QTRY_COMPARE(w->wordsThisTurn->text(), QStringLiteral("1"));
-        QCOMPARE(QApplication::focusWidget(), w->yourWord);
+        clickOn(TestUtil::controls(w).enterButton);
+        QTRY_COMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(w).yourWord);
 
         type(QStringLiteral("cat"));
         key(QStringLiteral("Return"));
-        QTRY_COMPARE(w->wordsThisTurn->text(), QStringLiteral("2"));
-        QCOMPARE(w->totalPoints->text(), QStringLiteral("26"));
+        QTRY_COMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("2"));
+        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("26"));
         screenshot(w, QStringLiteral("two_words"));
     }
 
@@ -195,11 +192,11 @@ private slots:
         open("False\n30\n");
         for (int game = 0; game < 3; ++game) {
             bringToFront(w);
-            clickOn(w->startGameButton);
-            QTRY_VERIFY(!w->letterPot->text().isEmpty());
+            clickOn(TestUtil::controls(w).startGameButton);
+            QTRY_VERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
             type(QStringLiteral("cat"));
             key(QStringLiteral("Return"));
-            QTRY_COMPARE(w->wordsThisTurn->text(), QStringLiteral("1"));
+            QTRY_COMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("1"));
             for (int turn = 1; turn <= 5; ++turn) {
                 if (turn > 1) {
                     key(QStringLiteral("Return")); // Start Turn has the focus
@@ -237,8 +234,8 @@ private slots:
             QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"});
         });
         open("True\n30\n");
-        clickOn(w->startGameButton);
-        QTRY_VERIFY(!w->letterPot->text().isEmpty());
+        clickOn(TestUtil::controls(w).startGameButton);
+        QTRY_VERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
         for (int i = 0; i < 29; ++i)
             w->game().tick();
         QVERIFY(xdotool({"keydown", "Return"}));
@@ -249,10 +246,10 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QCOMPARE(w->game().turn(), 1);
-        QVERIFY(w->wordWasCaption->isVisible());
-        QVERIFY(w->answer->isVisible());
-        QVERIFY(w->startTurnButton->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->startTurnButton);
+        QVERIFY(TestUtil::controls(w).wordWasCaption->isVisible());
+        QVERIFY(TestUtil::controls(w).answer->isVisible());
+        QVERIFY(TestUtil::controls(w).startTurnButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(w).startTurnButton);
         screenshot(w, QStringLiteral("between_turns"));
         // A key pressed now acts as usual.
         key(QStringLiteral("Return"));
@@ -267,20 +264,20 @@ private slots:
         App::instance()->showMaintenance();
         MaintenanceWindow *m = MaintenanceWindow::existing();
         bringToFront(m);
-        clickOn(m->newWord);
+        clickOn(TestUtil::controls(m).newWord);
         type(QStringLiteral("zebra"));
-        clickOn(m->addWordButton);
+        clickOn(TestUtil::controls(m).addWordButton);
         QTRY_COMPARE(m->words().count(), 2);
-        QCOMPARE(QApplication::focusWidget(), m->newWord);
+        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).newWord);
         type(QStringLiteral("yak"));
         key(QStringLiteral("Return")); // Add Word is the default now
         QTRY_COMPARE(m->words().count(), 3);
         QCOMPARE(m->words().wordAt(2), QStringLiteral("yak"));
 
-        clickOn(m->wordList->viewport());
-        QTRY_COMPARE(QApplication::focusWidget(), m->wordList);
+        clickOn(TestUtil::controls(m).wordList->viewport());
+        QTRY_COMPARE(QApplication::focusWidget(), TestUtil::controls(m).wordList);
         key(QStringLiteral("Tab"));
-        QTRY_VERIFY(QApplication::focusWidget() != m->wordList);
+        QTRY_VERIFY(QApplication::focusWidget() != TestUtil::controls(m).wordList);
         QCOMPARE(QApplication::focusWidget()->window(), m);
         screenshot(m, QStringLiteral("maintenance"));
 

@@ -10,33 +10,33 @@
 
 SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("selfTest"));
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(211, 102);
 
-    versionCaption = new QLabel(QStringLiteral("Version:"), this);
-    versionCaption->setObjectName(QStringLiteral("StaticText1"));
-    versionCaption->setGeometry(37, 21, 67, 20);
-    QFont bold = versionCaption->font();
+    m_versionCaption = new QLabel(tr("Version:"), this);
+    m_versionCaption->setObjectName(QStringLiteral("StaticText1"));
+    m_versionCaption->setGeometry(37, 21, 67, 20);
+    QFont bold = m_versionCaption->font();
     bold.setBold(true);
-    versionCaption->setFont(bold);
+    m_versionCaption->setFont(bold);
 
-    versionLabel = new QLabel(QStringLiteral("1.6.0 Intel"), this);
-    versionLabel->setObjectName(QStringLiteral("StaticText2"));
-    versionLabel->setGeometry(108, 21, 65, 20);
-    versionLabel->setTextFormat(Qt::PlainText);
-    versionLabel->setAccessibleDescription(QStringLiteral("Version"));
-    versionCaption->setBuddy(versionLabel);
+    m_versionLabel = new QLabel(QStringLiteral("1.6.0 Intel"), this);
+    m_versionLabel->setObjectName(QStringLiteral("StaticText2"));
+    m_versionLabel->setGeometry(108, 21, 65, 20);
+    m_versionLabel->setTextFormat(Qt::PlainText);
+    m_versionLabel->setAccessibleDescription(tr("Version"));
+    m_versionCaption->setBuddy(m_versionLabel);
 
-    checkButton = new QPushButton(QStringLiteral("Check for Updates"), this);
-    checkButton->setObjectName(QStringLiteral("PushButton1"));
-    checkButton->setGeometry(27, 61, 157, 21);
-    checkButton->setFont(bold);
-    checkButton->setAccessibleName(QStringLiteral("Check for Updates"));
-    checkButton->setAutoDefault(false);
-    checkButton->setDefault(true);
-    connect(checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkForUpdates);
+    m_checkButton = new QPushButton(tr("Check for Updates"), this);
+    m_checkButton->setObjectName(QStringLiteral("PushButton1"));
+    m_checkButton->setGeometry(27, 61, 157, 21);
+    m_checkButton->setFont(bold);
+    m_checkButton->setAccessibleName(tr("Check for Updates"));
+    m_checkButton->setAutoDefault(false);
+    m_checkButton->setDefault(true);
+    connect(m_checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkForUpdates);
 
     DefaultButtonFilter::install(this);
     EscapeClosesFilter::install(this);
@@ -47,7 +47,7 @@ void SelfTestWindow::onOpen() {
 }
 
 void SelfTestWindow::showVersion() {
-    versionLabel->setText(Version::longText());
+    m_versionLabel->setText(Version::longText());
 }
 
 void SelfTestWindow::checkForUpdates() {

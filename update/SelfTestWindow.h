@@ -22,7 +22,8 @@ public:
     // "Check for Updates": opens the update window, which starts the request.
     void checkForUpdates();
 
-    QLabel *versionCaption = nullptr;
-    QLabel *versionLabel = nullptr;
-    QPushButton *checkButton = nullptr;
+private:
+    QLabel *m_versionCaption = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QPushButton *m_checkButton = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -15,16 +16,20 @@ QString endTag(const QString &name) {
     return QStringLiteral("</") + name + QStringLiteral(">");
 }
 
-QString returnValue(const QString &page, const QString &name) {
+QStringView valueIn(QStringView page, const QString &name) {
     const QString start = startTag(name);
     const qsizetype at = page.indexOf(start);
     if (at < 0)
-        return QString();
+        return QStringView();
     const qsizetype from = at + start.size();
     const qsizetype to = page.indexOf(endTag(name), from);
     if (to < 0)
-        return QString();
+        return QStringView();
     return page.mid(from, to - from);
+}
+
+QString returnValue(const QString &page, const QString &name) {
+    return valueIn(page, name).toString();
 }
 
 bool isCurrent(const QString &version, int major, int minor, int bug) {
@@ -44,17 +49,54 @@ QString withoutBidiControls(const QString &text) {
     return out;
 }
 
+std::optional<QString> shownVersion(QStringView version) {
+    QString shown;
+    for (qsizetype i = 0; i < version.size(); ++i) {
+        // Whole characters, those beyond the first plane included.
+        const qsizetype length = version[i].isHighSurrogate() && i + 1 < version.size() &&
+                                         version[i + 1].isLowSurrogate()
+                                     ? 2
+                                     : 1;
+        const char32_t c = length == 2 ? QChar::surrogateToUcs4(version[i], version[i + 1])
+                                       : char32_t(version[i].unicode());
+        switch (QChar::category(c)) {
+        case QChar::Other_Format:
+            // Invisible: direction controls and marks, zero-width characters.
+            i += length - 1;
+            continue;
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return std::nullopt;
+        default:
+            break;
+        }
+        // Checked as the text grows: a version of a million characters is
+        // refused without being copied.
+        if (shown.size() + length > MaxVersionChars)
+            return std::nullopt;
+        shown += version.mid(i, length);
+        i += length - 1;
+    }
+    return shown;
+}
+
 QString cutMark() {
-    return QStringLiteral("(The rest of the description is not shown.)");
+    return QCoreApplication::translate("UpdateFeed", "(The rest of the description is not shown.)");
+}
+
+// Where a line of the description ends, as the box lays it out.
+static bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 QString shownDescription(const QString &description) {
     qsizetype end = std::min<qsizetype>(description.size(), MaxShownDescriptionChars);
-    // The last line shown keeps its own break (CR, LF or CRLF).
+    // The last line shown keeps its own break (CR, LF, CRLF or a separator).
     int lines = 0;
     for (qsizetype i = 0; i < end; ++i) {
         const QChar c = description[i];
-        if (c != u'\n' && c != u'\r')
+        if (!isLineBreak(c))
             continue;
         if (c == u'\r' && i + 1 < description.size() && description[i + 1] == u'\n')
             ++i;
@@ -70,7 +112,7 @@ QString shownDescription(const QString &description) {
     if (end > 0 && description[end - 1] == u'\r' && description[end] == u'\n')
         --end;
     QString shown = description.left(end);
-    if (!shown.isEmpty() && !shown.endsWith(u'\n') && !shown.endsWith(u'\r'))
+    if (!shown.isEmpty() && !isLineBreak(shown.back()))
         shown += u'\n';
     return shown + cutMark();
 }
@@ -79,14 +121,21 @@ Decision decide(const QString &page, int major, int minor, int bug) {
     Decision d;
     if (page.isEmpty())
         return d;
-    d.version = withoutBidiControls(returnValue(page, QStringLiteral("CurrentVersion")));
+    // Each value is looked at where it stands in the page; only what is
+    // shown is copied (the description is cut by shownDescription()).
+    const std::optional<QString> version =
+        shownVersion(valueIn(page, QStringLiteral("CurrentVersion")));
     d.description = withoutBidiControls(returnValue(page, QStringLiteral("Description")));
-    d.free = returnValue(page, QStringLiteral("Free")) == QLatin1String("Yes");
-    // A page without a version (a server's error page, a broken feed) must
-    // not turn into an offer of "Version  is now available."
-    if (d.version.isEmpty())
+    d.free = valueIn(page, QStringLiteral("Free")) == QLatin1String("Yes");
+    // A page without a usable version (a server's error page, a broken or
+    // hostile feed) must not turn into an offer of "Version  is now
+    // available." nor into a box the size of the feed.
+    if (!version || version->isEmpty()) {
         d.outcome = Decision::Unreadable;
-    else if (isCurrent(d.version, major, minor, bug))
+        return d;
+    }
+    d.version = *version;
+    if (isCurrent(d.version, major, minor, bug))
         d.outcome = Decision::Current;
     else
         d.outcome = Decision::Offer;
@@ -94,18 +143,18 @@ Decision decide(const QString &page, int major, int minor, int bug) {
 }
 
 QString offerMessage(const QString &version, const QString &shortVersion, bool free) {
-    QString msg = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ");
-    msg += QStringLiteral("(You are using version ") + shortVersion + QStringLiteral(".) ");
-    if (free) {
-        msg += QStringLiteral("This is a free upgrade. ");
-        msg += QStringLiteral("Would you like to automatically download ");
-        msg += QStringLiteral("this update (using your web browser)?");
-    } else {
-        msg += QStringLiteral("This is a paid upgrade. ");
-        msg += QStringLiteral("Would you like to automatically download ");
-        msg += QStringLiteral("the trial version (using your web browser)?");
-    }
-    return msg;
+    // One pass of arg(): a "%1" inside the version stays as it is.
+    if (free)
+        return QCoreApplication::translate(
+                   "UpdateFeed", "Version %1 is now available. (You are using version %2.) "
+                                 "This is a free upgrade. Would you like to automatically download "
+                                 "this update (using your web browser)?")
+            .arg(version, shortVersion);
+    return QCoreApplication::translate("UpdateFeed",
+                                       "Version %1 is now available. (You are using version %2.) "
+                                       "This is a paid upgrade. Would you like to automatically "
+                                       "download the trial version (using your web browser)?")
+        .arg(version, shortVersion);
 }
 
 std::optional<int> failureCode(std::optional<int> httpStatus, int networkError) {
@@ -117,9 +166,10 @@ std::optional<int> failureCode(std::optional<int> httpStatus, int networkError) 
 }
 
 QString errorMessage(int code) {
-    return QStringLiteral("There was a communication error ") +
-           QStringLiteral("with the website. Please try ") +
-           QStringLiteral("again later. (Code: ") + QString::number(code) + QStringLiteral(")");
+    return QCoreApplication::translate("UpdateFeed",
+                                       "There was a communication error with the website. "
+                                       "Please try again later. (Code: %1)")
+        .arg(code);
 }
 
 } // namespace UpdateFeed

@@ -17,6 +17,7 @@
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 static QUrl &feedUrlOverride() {
     static QUrl url;
@@ -32,39 +33,54 @@ void UpdateWindow::setFeedUrl(const QUrl &url) {
     feedUrlOverride() = url;
 }
 
+namespace {
+struct FeedTimeouts {
+    int idleMs = 0;
+    int totalMs = 0;
+};
+FeedTimeouts &feedTimeouts() {
+    static FeedTimeouts timeouts;
+    return timeouts;
+}
+} // namespace
+
+void UpdateWindow::setFeedTimeouts(int idleMs, int totalMs) {
+    feedTimeouts() = {idleMs, totalMs};
+}
+
 UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("updateWindow"));
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 120);
 
-    statusLabel = new QLabel(QStringLiteral("Checking for updates..."), this);
-    statusLabel->setObjectName(QStringLiteral("StaticText1"));
-    statusLabel->setGeometry(20, 19, 266, 20);
-    statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel = new QLabel(tr("Checking for updates..."), this);
+    m_statusLabel->setObjectName(QStringLiteral("StaticText1"));
+    m_statusLabel->setGeometry(20, 19, 266, 20);
+    m_statusLabel->setTextFormat(Qt::PlainText);
     // Read as it shows ("Checking for updates...", then the outcome).
-    statusLabel->setAccessibleDescription(QStringLiteral("Status"));
+    m_statusLabel->setAccessibleDescription(tr("Status"));
 
-    progressBar = new QProgressBar(this);
-    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar->setGeometry(20, 46, 260, 12);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
-    progressBar->setAccessibleName(QStringLiteral("Progress"));
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setGeometry(20, 46, 260, 12);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(tr("Progress"));
 
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("PushButton1"));
-    cancelButton->setGeometry(208, 80, 72, 20);
-    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
-    cancelButton->setDefault(true);
-    connect(cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("PushButton1"));
+    m_cancelButton->setGeometry(208, 80, 72, 20);
+    m_cancelButton->setAccessibleName(tr("Cancel"));
+    m_cancelButton->setDefault(true);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 
-    network = new QNetworkAccessManager(this);
-    network->setObjectName(QStringLiteral("hp"));
+    m_network = new QNetworkAccessManager(this);
+    m_network->setObjectName(QStringLiteral("hp"));
 
     DefaultButtonFilter::install(this);
     EscapeClosesFilter::install(this);
@@ -75,11 +91,30 @@ UpdateWindow::~UpdateWindow() {
 }
 
 void UpdateWindow::onOpen() {
-    progressBar->setRange(0, 0);
+    m_progressBar->setRange(0, 0);
 
-    QNetworkReply *reply = network->get(QNetworkRequest(feedUrl()));
+    const FeedTimeouts timeouts = feedTimeouts();
+    QNetworkRequest request(feedUrl());
+    // Qt aborts the transfer when no byte has come for this long; the reply
+    // then finishes with OperationCanceledError, told like any other error.
+    request.setTransferTimeout(timeouts.idleMs > 0 ? timeouts.idleMs : FeedIdleTimeoutMs);
+    // The feed comes as it is stored, never compressed: the cap then counts
+    // the bytes that travel, and a small compressed body that would unpack
+    // to gigabytes is only bytes that do not read as a feed. (With a small
+    // read buffer, Qt 6.4's own unpacking of such a body stalls until the
+    // transfer timeout.)
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = m_network->get(request);
+    // Without a read buffer size, Qt takes in the whole body however little
+    // of it is read; with one, it stops fetching until the buffer is read.
+    reply->setReadBufferSize(FeedReadBuffer);
     m_reply = reply;
     m_page.clear();
+    // A server that sends a byte now and then never meets the idle timeout:
+    // the whole check has a limit too. The reply is the timer's context, so
+    // a dropped request takes its timer along.
+    QTimer::singleShot(timeouts.totalMs > 0 ? timeouts.totalMs : FeedTotalTimeoutMs, reply,
+                       [reply] { reply->abort(); });
     // The lambdas check that the reply is still this window's request: one
     // that was dropped must never reach the handlers.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
@@ -153,18 +188,17 @@ void UpdateWindow::onFeedReceived(const QString &page) {
         close();
         return;
     }
-    progressBar->hide();
+    m_progressBar->hide();
     QPointer<UpdateWindow> self(this);
     switch (d.outcome) {
     case UpdateFeed::Decision::Current:
-        statusLabel->setText(QStringLiteral("This version is current."));
-        statusLabel->repaint();
-        MsgBox::show(QStringLiteral("You are using the current version. No update is available."),
-                     this);
+        m_statusLabel->setText(tr("This version is current."));
+        m_statusLabel->repaint();
+        MsgBox::show(tr("You are using the current version. No update is available."), this);
         break;
     case UpdateFeed::Decision::Unreadable:
-        MsgBox::show(QStringLiteral("The update information on the website could not be read. "
-                                    "Please try again later."),
+        MsgBox::show(tr("The update information on the website could not be read. "
+                        "Please try again later."),
                      this);
         break;
     case UpdateFeed::Decision::Offer:
@@ -187,7 +221,7 @@ void UpdateWindow::reportError(int code) {
 
 void UpdateWindow::askUpgrade(const QString &version, const QString &description,
                               const QString &downloadAddress, bool free) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("New version available!"),
+    QMessageBox box(QMessageBox::Question, tr("New version available!"),
                     UpdateFeed::offerMessage(version, Version::shortText(), free),
                     QMessageBox::NoButton, this);
     // The description is the feed's text as typed, cut to what a box that
@@ -196,7 +230,7 @@ void UpdateWindow::askUpgrade(const QString &version, const QString &description
     box.setInformativeText(UpdateFeed::shownDescription(description));
     QPushButton *action = box.addButton(QMessageBox::Ok);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    QPushButton *website = box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+    QPushButton *website = box.addButton(tr("Go to Website"), QMessageBox::ActionRole);
     box.setDefaultButton(action);
     box.setEscapeButton(cancel);
 

@@ -23,7 +23,20 @@ public:
     static UpdateWindow *existing() { return Shared<UpdateWindow>::existing(); }
 
     // The feed is read with this cap; a longer body is a communication error.
+    // The bytes are taken as they arrive, and the network layer holds no more
+    // than FeedReadBuffer of them meanwhile: the body over the cap is never
+    // fetched.
     static constexpr qint64 MaxFeedBytes = 1024 * 1024;
+    static constexpr qint64 FeedReadBuffer = 64 * 1024;
+
+    // A server that sends nothing for FeedIdleTimeoutMs (while connecting,
+    // before its answer, or in the middle of the body), or has not sent the
+    // whole feed after FeedTotalTimeoutMs, ends the check with a
+    // communication error (QNetworkReply::OperationCanceledError, code 5).
+    static constexpr int FeedIdleTimeoutMs = 30 * 1000;
+    static constexpr int FeedTotalTimeoutMs = 120 * 1000;
+    // Shorter limits for tests; 0 restores the ones above.
+    static void setFeedTimeouts(int idleMs, int totalMs);
 
     // The feed's address: the build's update address unless a test has set
     // another one (an empty URL restores the build's).
@@ -45,11 +58,6 @@ public:
     void askUpgrade(const QString &version, const QString &description,
                     const QString &downloadAddress, bool free);
 
-    QLabel *statusLabel = nullptr;
-    QProgressBar *progressBar = nullptr;
-    QPushButton *cancelButton = nullptr;
-    QNetworkAccessManager *network = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -63,4 +71,8 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     QByteArray m_page;
+    QLabel *m_statusLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QNetworkAccessManager *m_network = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "common/core/numbers.h"
 
+#include "common/core/language.h"
+
 double Val(const QString &text) {
     // Leading white space is skipped, as the classic BASIC Val does.
     int i = 0;
@@ -42,9 +44,12 @@ double Val(const QString &text) {
 }
 
 QString formatGrouped(qint64 n) {
+    // Groups of three whatever the country's habit: "1,000,000", never the
+    // "10,00,000" some locales write.
+    const QString separator = Language::locale(Language::current()).groupSeparator();
     const bool negative = n < 0;
     QString digits = QString::number(negative ? -n : n);
     for (int pos = digits.size() - 3; pos > 0; pos -= 3)
-        digits.insert(pos, u',');
+        digits.insert(pos, separator);
     return negative ? QStringLiteral("-") + digits : digits;
 }

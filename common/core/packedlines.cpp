@@ -73,12 +73,16 @@ PackedLines PackedLines::split(std::string bytes, bool skipEmpty, Ends ends, int
         if (maxLines >= 0 && out.m_ends.size() >= size_t(maxLines))
             break;
         size_t end = pos;
+        size_t next; // where the line after this one starts
         if (crEnds) {
             while (end < size && data[end] != '\n' && data[end] != '\r')
                 ++end;
+            // CR LF is one line end, as in the LF mode.
+            next = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
         } else {
             const void *nl = std::memchr(data + pos, '\n', size - pos);
             end = nl ? size_t(static_cast<const char *>(nl) - data) : size;
+            next = end + 1;
         }
         size_t len = end - pos;
         // CR before the LF is part of the line end; more than one is dropped
@@ -99,7 +103,7 @@ PackedLines PackedLines::split(std::string bytes, bool skipEmpty, Ends ends, int
             write += len;
             out.m_ends.push_back(write);
         }
-        pos = end + 1;
+        pos = next;
     }
     bytes.resize(write);
     out.m_bytes = std::move(bytes);

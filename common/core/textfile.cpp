@@ -1,13 +1,14 @@
 #include "common/core/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <cerrno>
-#include <cstring>
+#include <climits>
+#include <cstdlib>
 #include <memory>
 
 #include <fcntl.h>
@@ -18,6 +19,12 @@
 #include <algorithm>
 
 namespace TextFile {
+
+// Every text the user may see is translatable; under C/English locales it
+// stays as written here.
+static QString tr(const char *text) {
+    return QCoreApplication::translate("TextFile", text);
+}
 
 void splitLines(const char *data, size_t size, std::vector<std::string> &lines, EmptyLines empty,
                 int maxLines) {
@@ -63,15 +70,14 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
     if (::fstat(fd, &st) != 0)
         return fail(qt_error_string(errno));
     if (S_ISDIR(st.st_mode))
-        return fail(QStringLiteral("It is a folder, not a file."));
+        return fail(tr("It is a folder, not a file."));
     if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
-        return fail(QStringLiteral("It is a pipe or a socket, not an ordinary file."));
+        return fail(tr("It is a pipe or a socket, not an ordinary file."));
     if (!S_ISREG(st.st_mode))
-        return fail(
-            QStringLiteral("It is a device or another special file, not an ordinary file."));
+        return fail(tr("It is a device or another special file, not an ordinary file."));
     const auto tooLarge = [&fail] {
-        return fail(QStringLiteral("It is larger than %1 GB, the most this program reads.")
-                        .arg(MaxReadBytes >> 30));
+        return fail(
+            tr("It is larger than %1 GB, the most this program reads.").arg(MaxReadBytes >> 30));
     };
     if (st.st_size > MaxReadBytes)
         return tooLarge();
@@ -97,6 +103,10 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
         bytes.append(chunk.get(), size_t(n));
     }
     return true;
+}
+
+bool readBytes(const QString &path, std::string &bytes, QString *error) {
+    return readAll(path, bytes, error);
 }
 
 QByteArray contentDigest(const char *data, size_t size) {
@@ -140,87 +150,216 @@ QStringList decoded(const PackedLines &lines) {
     return out;
 }
 
-// Why a write failed. A short write leaves Qt's text at "Unknown error", so
-// the cause comes from errno, taken right after the call that failed, and
-// failing that from the room left on the file system.
-static QString failure(const QFileDevice &file, int savedErrno, const QString &path,
-                       qint64 needed) {
-    const QString qtText = file.errorString();
-    const bool vague = file.error() == QFileDevice::NoError || qtText.isEmpty() ||
-                       qtText == QLatin1String("Unknown error");
-    if (!vague)
-        return qtText;
-    if (savedErrno != 0)
-        return QString::fromLocal8Bit(std::strerror(savedErrno));
-    QStorageInfo volume(QFileInfo(path).absolutePath());
-    if (volume.isValid() && volume.bytesAvailable() < needed)
-        return QString::fromLocal8Bit(std::strerror(ENOSPC));
-    return QStringLiteral("The file could not be written completely.");
+// Where a link that leads nowhere leads: the end of its chain of links.
+static QString danglingReason(const QString &path) {
+    QFileInfo end(path);
+    for (int i = 0; i < 40 && end.isSymLink(); ++i)
+        end.setFile(end.symLinkTarget());
+    return tr("It is a link to \"%1\", which does not exist.")
+        .arg(QDir::toNativeSeparators(end.filePath()));
+}
+
+// stat() of the path, told apart as presence() describes.
+static Presence examine(const QString &path, struct stat *st, QString *reason) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), st) == 0)
+        return Presence::Present;
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) {
+        struct stat link;
+        if (::lstat(name.constData(), &link) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return Presence::Missing;
+            if (reason)
+                *reason = qt_error_string(errno);
+            return Presence::Unresolvable;
+        }
+        // The name is there, but what it leads to is not.
+        if (reason)
+            *reason = danglingReason(path);
+        return Presence::Unresolvable;
+    }
+    if (reason)
+        *reason = qt_error_string(err);
+    return Presence::Unresolvable;
+}
+
+Presence presence(const QString &path, QString *reason) {
+    struct stat st;
+    return examine(path, &st, reason);
 }
 
 // Syncs a folder, so that a rename in it is on the disk. File systems that
 // cannot sync a folder say so; the rename has happened either way.
-static void syncFolder(const QString &folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+static void syncFolder(const QByteArray &folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
+static QByteArray folderOf(const QByteArray &path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The temporary file's name without its six random characters: the target's
+// name and the mark. A name too long for the file system keeps as much of
+// its start as fits (whole UTF-8 characters).
+static QByteArray temporaryStem(const QByteArray &target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray base = target.mid(slash + 1);
+    const qsizetype room = NAME_MAX - qsizetype(sizeof TemporaryMark - 1) - 6;
+    if (base.size() > room) {
+        base.truncate(room);
+        // Drop a character cut in two: its continuation bytes, then its lead.
+        while (!base.isEmpty() && (uchar(base.back()) & 0xC0) == 0x80)
+            base.chop(1);
+        if (!base.isEmpty() && uchar(base.back()) >= 0xC0)
+            base.chop(1);
+    }
+    return target.left(slash + 1) + base + TemporaryMark;
+}
+
+// The temporary file of a save: created by this save alone (O_EXCL: never an
+// existing file or a link planted under its name), and locked at once, so a
+// copy of the program that starts meanwhile sees that a save still writes it
+// (see removeLeftovers). Returns the descriptor, or -1 with errno set.
+static int createTemporary(const QByteArray &stem, mode_t mode, QByteArray &name) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem;
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+        if (fd < 0) {
+            if (errno == EEXIST || errno == EINTR)
+                continue;
+            return -1;
+        }
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        // A copy starting at this very moment may have removed the file
+        // before the lock was taken: then it has no name left, and another
+        // one is made.
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes all the bytes; returns 0 or the errno of the failure.
+static int writeAll(int fd, const QByteArray &bytes) {
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC; // a regular file takes no bytes only when it has no room
+        p += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// The save is written by this layer, not by QSaveFile. QSaveFile names its
+// temporary file "<name>.XXXXXX", which no one can tell from a file of the
+// user's ("words.txt.backup"), so leftovers of killed saves could not be
+// cleared without deleting such files. Besides, its commit() renames an
+// incomplete file over the old one when its last flush fails on a full disk;
+// it names no cause for a short write ("Unknown error"); on a read-only file
+// system it says the file is not writable; and a link in a loop makes it
+// replace the link itself. Here each step is a system call whose failure is
+// checked and named from errno, and any failure removes the temporary file
+// and leaves the old file as it was.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
-    // A save replaces the file a link leads to. Where that is a device, a
-    // pipe or a folder, replacing it would destroy something that is not
-    // ours (as root, even /dev/zero): such a path is never written.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
+    const auto fail = [error](const QString &reason) {
         if (error)
-            *error = target.isDir() ? QStringLiteral("It is a folder, not a file.")
-                                    : QStringLiteral("It is not an ordinary file.");
+            *error = reason;
         return false;
+    };
+    struct stat st;
+    QString reason;
+    const Presence present = examine(path, &st, &reason);
+    // A link that cannot be followed is never replaced by a file.
+    if (present == Presence::Unresolvable)
+        return fail(reason);
+    QByteArray target = QFile::encodeName(path);
+    if (present == Presence::Present) {
+        // A save replaces the file a link leads to. Where that is a device,
+        // a pipe or a folder, replacing it would destroy something that is
+        // not ours (as root, even /dev/zero): such a path is never written.
+        if (S_ISDIR(st.st_mode))
+            return fail(tr("It is a folder, not a file."));
+        if (!S_ISREG(st.st_mode))
+            return fail(tr("It is not an ordinary file."));
+        // Through a link, the file it leads to is replaced, in its own
+        // folder (where the rename stays on one file system); the link stays.
+        struct stat link;
+        if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            char resolved[PATH_MAX];
+            if (!::realpath(target.constData(), resolved))
+                return fail(qt_error_string(errno));
+            target = resolved;
+        }
+        // A file made read-only stays as it is; a read-only file system is
+        // named as such.
+        if (::access(target.constData(), W_OK) != 0) {
+            if (errno == EACCES || errno == EPERM)
+                return fail(tr("Existing file %1 is not writable")
+                                .arg(QDir::toNativeSeparators(QFile::decodeName(target))));
+            return fail(qt_error_string(errno));
+        }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    const QByteArray folder = folderOf(target);
+
+    // A new file gets the usual permissions (the umask applies); a replaced
+    // file keeps its own, and its owner where this user may set it (a save
+    // as root must not take the user's file away from the user).
+    QByteArray temporary;
+    const int fd = createTemporary(temporaryStem(target),
+                                   present == Presence::Present ? 0600 : 0666, temporary);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM)
+            return fail(tr("%1: no new file can be made in the folder \"%2\".")
+                            .arg(qt_error_string(err),
+                                 QDir::toNativeSeparators(QFile::decodeName(folder))));
+        return fail(qt_error_string(err));
     }
-    // Held until the file is renamed or dropped: a copy of the program that
-    // starts meanwhile sees that this temporary file is still being written.
-    ::flock(file.handle(), LOCK_EX | LOCK_NB);
-    // QSaveFile keeps up to 16 KiB in its buffer, and when its own final
-    // flush fails, commit() still renames the incomplete file over the old
-    // one. So the data are flushed and synced here, each step checked, and
-    // on any failure the save is cancelled before commit().
-    errno = 0;
-    bool ok = file.write(bytes) == bytes.size();
-    int savedErrno = errno;
-    if (ok) {
-        errno = 0;
-        ok = file.flush() && file.error() == QFileDevice::NoError;
-        savedErrno = errno;
+    if (present == Presence::Present) {
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+            (void)::fchown(fd, st.st_uid, st.st_gid);
+        (void)::fchmod(fd, st.st_mode & 07777);
     }
-    if (ok && ::fsync(file.handle()) != 0) {
-        ok = false;
-        savedErrno = errno;
+
+    // The data are written, then synced, each step checked: a full disk may
+    // refuse them at write() or only at fsync().
+    int err = writeAll(fd, bytes);
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+        err = errno;
+    if (err == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return fail(qt_error_string(err));
     }
-    if (!ok) {
-        if (error)
-            *error = failure(file, savedErrno, path, bytes.size());
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    errno = 0;
-    if (!file.commit()) {
-        if (error)
-            *error = failure(file, errno, path, 0);
-        return false;
-    }
-    // The folder the rename happened in: QSaveFile replaces the file a link
-    // leads to, in the link target's folder.
-    syncFolder(QFileInfo(path).canonicalPath());
+    // The lock is held until after the rename: until then, a copy of the
+    // program that starts sees a save at work.
+    ::close(fd);
+    syncFolder(folder);
     return true;
 }
 
@@ -259,9 +398,11 @@ int removeLeftovers(const QString &folder, const QStringList &names) {
     QStringList patterns;
     for (const QString &name : names)
         patterns << QRegularExpression::escape(name);
-    // QSaveFile's temporary names: the file's name, a dot, six letters or digits.
+    // The temporary names of this layer's saves, and nothing else: a file
+    // named like "words.txt.backup" or "words.txt.AbCdEf" is the user's.
     const QRegularExpression leftover(
-        QStringLiteral("\\A(?:%1)\\.[A-Za-z0-9]{6}\\z").arg(patterns.join(u'|')));
+        QStringLiteral("\\A(?:%1)%2[A-Za-z0-9]{6}\\z")
+            .arg(patterns.join(u'|'), QRegularExpression::escape(QLatin1String(TemporaryMark))));
     const QDir dir(folder);
     int removed = 0;
     const QStringList entries =
@@ -269,16 +410,15 @@ int removeLeftovers(const QString &folder, const QStringList &names) {
     for (const QString &entry : entries) {
         if (!leftover.match(entry).hasMatch())
             continue;
-        const QString path = dir.filePath(entry);
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const QByteArray path = QFile::encodeName(dir.filePath(entry));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st;
-        // Only a plain file that no running save holds.
-        const bool free =
-            ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (free && ::unlink(QFile::encodeName(path).constData()) == 0)
+        // Only a plain file of this user's that no running save holds.
+        const bool free = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                          st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (free && ::unlink(path.constData()) == 0)
             ++removed;
         ::close(fd);
     }

@@ -19,6 +19,9 @@ enum class EmptyLines { Keep, Skip };
 // a folder, a pipe or a device is refused with a reason, never waited on.
 inline constexpr qint64 MaxReadBytes = qint64(1) << 30;
 
+// Reads a whole file's bytes, with the same rules as readLines().
+bool readBytes(const QString &path, std::string &bytes, QString *error = nullptr);
+
 // Reads the raw bytes of each line, without its terminator. Returns false
 // (with a reason in *error) when the file cannot be opened or read.
 // maxLines < 0 reads every line. `ends` LFOrCR also ends a line at a lone CR.
@@ -58,14 +61,41 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 QByteArray joinLines(const PackedLines &lines);
 QByteArray joinLines(const QStringList &lines);
 
+// What is at a path, links followed.
+enum class Presence {
+    Missing,      // nothing: no file, no link (or a folder on the way is missing)
+    Present,      // something is there (a file, or a folder, a device: readers judge it)
+    Unresolvable, // something is there that cannot be followed or examined: a link
+                  // in a loop, a link that leads nowhere, a folder that may not be
+                  // searched, a failing disk
+};
+// Tells a file that is missing from one that is there but cannot be reached.
+// For Unresolvable, *reason (when given) names the cause: the system's text
+// ("Too many levels of symbolic links", "Permission denied") or, for a link
+// that leads nowhere, where it leads.
+Presence presence(const QString &path, QString *reason = nullptr);
+
+// The mark in the name of a save's temporary file: "<name>.tumblewick-save-"
+// and six letters or digits. No user names a file so, and removeLeftovers()
+// takes only files named so.
+inline constexpr char TemporaryMark[] = ".tumblewick-save-";
+
 // Replaces the file atomically with `bytes`: they go to a temporary file
-// beside it ("<name>.XXXXXX"), which is synced and renamed over the old file;
-// then the folder is synced, so the new name survives a power cut.
+// beside it ("<name>.tumblewick-save-XXXXXX"), which is synced and renamed
+// over the old file; then the folder is synced, so the new name survives a
+// power cut. A link is saved through: the file it leads to is replaced,
+// beside that file, and the link stays. On any failure the old file stays as
+// it was, the temporary file is removed, and *error names the cause. Never
+// replaced: a folder, a device, a pipe; a file this user may not write (one
+// made read-only); a link that cannot be followed (in a loop, or leading
+// nowhere).
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Removes the temporary files that saves of `names` in `folder` left behind
-// when they were killed before the rename: "<name>.XXXXXX" exactly. A file
-// that a running save still holds is left alone. Returns how many went.
+// when they were killed before the rename: "<name>.tumblewick-save-XXXXXX"
+// exactly, an ordinary file of this user's. A file that a running save still
+// holds is left alone, and so is every other file, whatever its name.
+// Returns how many went.
 int removeLeftovers(const QString &folder, const QStringList &names);
 
 } // namespace TextFile

@@ -16,6 +16,10 @@ void setHook(Hook h) {
     hook() = std::move(h);
 }
 
+bool hasHook() {
+    return bool(hook());
+}
+
 QAbstractButton *run(QMessageBox &box) {
     // Texts may come from files, the network or the user: markup in them is
     // shown as characters. The secondary text has no format setting of its

@@ -28,5 +28,6 @@ QAbstractButton *run(QMessageBox &box);
 // text, icon and buttons, and returns the button to click (nullptr = closed).
 using Hook = std::function<QAbstractButton *(QMessageBox &)>;
 void setHook(Hook hook);
+bool hasHook();
 
 } // namespace MsgBox

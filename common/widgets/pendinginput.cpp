@@ -35,3 +35,13 @@ void discardPendingInput() {
     QCoreApplication::processEvents();
     app->removeEventFilter(&sink);
 }
+
+InputBlock::InputBlock() : m_sink(std::make_unique<InputSink>()) {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(m_sink.get());
+}
+
+InputBlock::~InputBlock() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(m_sink.get());
+}

@@ -40,25 +40,26 @@ void closeAll(QWidget *except = nullptr);
 
 } // namespace SharedWindows
 
-// W provides: a default constructor, void onOpen() (run once the instance
-// is registered, as the window's Open handler), and
-// static constexpr bool VisibleWhenCreated.
+// W provides void onOpen() (run once the instance is registered, as the
+// window's Open handler) and static constexpr bool VisibleWhenCreated. A
+// window with a default constructor is made by instance(); a window made
+// from what it shows (a store) is made by the function given to
+// instance(make).
 template <class W> class Shared {
 public:
-    static W *instance() { return instance(W::VisibleWhenCreated); }
+    static W *instance() {
+        return instance([] { return new W(); }, W::VisibleWhenCreated);
+    }
     // The instance, created hidden when it does not exist: for a window that
     // is set up before it is first shown, so that it never flashes on screen.
-    static W *hiddenInstance() { return instance(false); }
-    // The instance when one exists, without creating it.
-    static W *existing() { return exists() ? ptr.data() : nullptr; }
-    // A closed window gives up WA_DeleteOnClose and waits for its deferred
-    // deletion; it no longer counts as the instance.
-    static bool exists() { return ptr && ptr->testAttribute(Qt::WA_DeleteOnClose); }
-
-private:
-    static W *instance(bool showIfNew) {
+    static W *hiddenInstance() {
+        return instance([] { return new W(); }, false);
+    }
+    // The instance, made by `make` when none exists; a new one is shown when
+    // `showIfNew`.
+    template <class Make> static W *instance(Make make, bool showIfNew) {
         if (!exists()) {
-            ptr = new W();
+            ptr = make();
             ptr->setAttribute(Qt::WA_DeleteOnClose);
             SharedWindows::registerWindow(ptr);
             ptr->onOpen();
@@ -67,6 +68,12 @@ private:
         }
         return ptr;
     }
+    // The instance when one exists, without creating it.
+    static W *existing() { return exists() ? ptr.data() : nullptr; }
+    // A closed window gives up WA_DeleteOnClose and waits for its deferred
+    // deletion; it no longer counts as the instance.
+    static bool exists() { return ptr && ptr->testAttribute(Qt::WA_DeleteOnClose); }
 
+private:
     static inline QPointer<W> ptr;
 };

@@ -1,6 +1,5 @@
 #include "common/widgets/sound.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QSoundEffect>
 #include <QTimer>
@@ -39,7 +38,10 @@ int wavDurationMs(const QByteArray &wav) {
     return 0;
 }
 
-Sound::Sound(const QString &name) : m_name(name) {}
+Sound::Sound(const QString &name, QObject *parent) : QObject(parent), m_name(name) {
+    m_limit.setSingleShot(true);
+    connect(&m_limit, &QTimer::timeout, this, &Sound::end);
+}
 
 // The sound is looked at when it is first needed, not at start-up.
 void Sound::examine() const {
@@ -61,37 +63,54 @@ int Sound::durationMs() const {
 
 Sound::~Sound() = default;
 
-void Sound::playToEnd() {
+void Sound::end() {
+    if (!m_playing)
+        return;
+    m_playing = false;
+    m_limit.stop();
+    if (m_effect)
+        m_effect->stop();
+    emit finished();
+}
+
+void Sound::play() {
+    if (m_playing) {
+        m_playing = false;
+        m_limit.stop();
+        if (m_effect)
+            m_effect->stop();
+    }
+    m_playing = true;
     if (playHook()) {
-        playHook()(m_name);
+        const int ms = playHook()(m_name);
+        if (ms <= 0)
+            end();
+        else
+            m_limit.start(ms);
         return;
     }
     examine();
-    if (m_url.isEmpty() || m_durationMs <= 0)
+    if (m_url.isEmpty() || m_durationMs <= 0) {
+        end();
         return;
+    }
     if (!m_effect) {
         m_effect = std::make_unique<QSoundEffect>();
+        connect(m_effect.get(), &QSoundEffect::playingChanged, this, [this] {
+            if (!m_effect->isPlaying() && m_limit.isActive())
+                end();
+        });
+        connect(m_effect.get(), &QSoundEffect::statusChanged, this, [this] {
+            if (m_effect->status() == QSoundEffect::Error)
+                end();
+        });
         m_effect->setSource(QUrl(m_url));
     }
-    if (m_effect->status() == QSoundEffect::Error)
+    if (m_effect->status() == QSoundEffect::Error) {
+        end();
         return;
-
-    // Wait for the end of the sound, an error, or the sound's own length
-    // (some audio back ends never report the end when there is no device).
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(m_effect.get(), &QSoundEffect::playingChanged, &loop, [&] {
-        if (!m_effect->isPlaying())
-            loop.quit();
-    });
-    QObject::connect(m_effect.get(), &QSoundEffect::statusChanged, &loop, [&] {
-        if (m_effect->status() == QSoundEffect::Error)
-            loop.quit();
-    });
+    }
+    // The end comes from the sound, an error, or the sound's own length.
+    m_limit.start(m_durationMs + 250);
     m_effect->play();
-    limit.start(m_durationMs + 250);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    m_effect->stop();
 }

@@ -1,39 +1,55 @@
 #pragma once
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 class QSoundEffect;
 
 // One of the program's short sounds, loaded from the built-in resources.
-class Sound {
+// Playing never blocks: play() starts the sound and returns at once, and
+// finished() follows when the sound has played.
+class Sound : public QObject {
+    Q_OBJECT
 public:
-    explicit Sound(const QString &name);
-    ~Sound();
+    explicit Sound(const QString &name, QObject *parent = nullptr);
+    ~Sound() override;
 
     const QString &name() const { return m_name; }
 
-    // Plays the sound and returns when it has finished. User input is not
-    // processed meanwhile. A sound that cannot play (missing resource, no
-    // audio device) returns at once; the wait never outlasts the sound's
-    // length by more than a short margin.
-    void playToEnd();
+    // Starts the sound; finished() is emitted when it has played to its end,
+    // when it fails, or at the latest a short margin after its own length
+    // (some audio back ends never report the end when there is no device).
+    // A sound that cannot play at all (no resource) reports its end before
+    // play() returns. Playing it again while it plays starts
+    // it over, and one finished() follows.
+    void play();
+    bool isPlaying() const { return m_playing; }
 
     // Length of the sound in milliseconds from its WAV header; 0 when unknown.
     int durationMs() const;
 
-    // Tests replace the real playback: the hook receives the sound's name.
-    using Hook = std::function<void(const QString &)>;
+    // Tests replace the real playback: the hook receives the sound's name and
+    // returns how long the sound is to play, in milliseconds (0: it counts
+    // as played at once).
+    using Hook = std::function<int(const QString &)>;
     static void setPlayHook(Hook hook);
+
+signals:
+    void finished();
 
 private:
     void examine() const;
+    void end();
 
     QString m_name;
     mutable bool m_examined = false;
     mutable QString m_url;
     mutable int m_durationMs = 0;
     std::unique_ptr<QSoundEffect> m_effect;
+    QTimer m_limit;
+    bool m_playing = false;
 };
 
 // Reads the play length of a PCM WAV file in milliseconds, 0 when the data

@@ -1,0 +1,51 @@
+#include "common/core/language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace Language {
+
+QStringList available() {
+    return {QStringLiteral("en"), QStringLiteral("de")};
+}
+
+QString choose(const QStringList &uiLanguages) {
+    const QStringList have = available();
+    for (const QString &tag : uiLanguages) {
+        // "de-DE", "de_AT", "de": the language is the part before the country.
+        const QString language = tag.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (have.contains(language))
+            return language;
+    }
+    return QStringLiteral("en");
+}
+
+QLocale locale(const QString &language) {
+    if (language == QLatin1String("de"))
+        return QLocale(QLocale::German, QLocale::Germany);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString current() {
+    return choose({QLocale().name()});
+}
+
+QString install(QCoreApplication &app) {
+    const QString language = choose(QLocale::system().uiLanguages());
+    QLocale::setDefault(locale(language));
+    if (language == QLatin1String("en"))
+        return language;
+    // Owned by the application; a translation that is not there leaves the
+    // texts in English.
+    auto *own = new QTranslator(&app);
+    if (own->load(QStringLiteral(":/translations/tumblewick_") + language))
+        QCoreApplication::installTranslator(own);
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    return language;
+}
+
+} // namespace Language

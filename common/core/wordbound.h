@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <string_view>
+
+// The longest word the program plays, in one unit everywhere: characters as
+// the entry fields count them (UTF-16 code units, one per letter of every
+// alphabet the word lists use, so 256 "é" fit as well as 256 "e"). New Word
+// and Your Word take at most this many; a dictionary row longer than this
+// stays in the dictionary, byte for byte, but is never drawn. That is far
+// more than the Letter Pot shows, and a huge paste costs nothing.
+namespace WordBound {
+
+inline constexpr int MaxLength = 256;
+
+// Whether a row (UTF-8 bytes) is within the bound. A row of more than three
+// bytes per allowed character cannot be, and is not decoded at all.
+bool fits(std::string_view utf8);
+
+// The row decoded, when it fits; an empty string otherwise.
+QString decodedIfFits(std::string_view utf8);
+
+} // namespace WordBound

@@ -1,0 +1,129 @@
+#include "dictionary/Dictionary.h"
+
+#include "common/core/language.h"
+#include "dictionary/DefaultList.h"
+#include "dictionary/DictionaryFile.h"
+
+#include <QCoreApplication>
+#include <string_view>
+#include <unordered_map>
+
+Dictionary::Dictionary(QObject *parent)
+    : QObject(parent), Store(Storage::DictionaryFile), m_words(new WordList(this)) {
+    // The saved words are copied just before the first change, whatever
+    // makes it (the Maintenance window edits the list directly).
+    const auto before = [this] { beforeChange(); };
+    connect(m_words, &QAbstractItemModel::rowsAboutToBeInserted, this, before);
+    connect(m_words, &QAbstractItemModel::rowsAboutToBeRemoved, this, before);
+    connect(m_words, &QAbstractItemModel::modelAboutToBeReset, this, before);
+    connect(m_words, &QAbstractItemModel::layoutAboutToBeChanged, this, before);
+}
+
+void Dictionary::beforeChange() {
+    if (m_loading)
+        return;
+    m_loadedStamp.clear();
+    if (!m_saved)
+        m_saved = m_words->packed();
+}
+
+void Dictionary::takeFromFile(PackedLines rows) {
+    m_loading = true;
+    m_words->replaceAll(std::move(rows));
+    m_loading = false;
+    m_saved.reset();
+}
+
+void Dictionary::load() {
+    if (keptAfterFailedSave())
+        return;
+    if (!m_loadedStamp.isEmpty() && !hasUnsavedChanges() && file().stamp() == m_loadedStamp)
+        return;
+    PackedLines rows;
+    QString error;
+    switch (file().readLines(rows, &error, DictionaryFile::EmptyLines)) {
+    case StoreFile::Read::Done:
+        takeFromFile(std::move(rows));
+        m_loadedStamp = file().stamp();
+        m_unreadableTold = false;
+        break;
+    case StoreFile::Read::Missing:
+        takeFromFile(DefaultList::packedFor(Language::current()));
+        m_unreadableTold = false;
+        // Once saved, the file holds the list as it is: loading again has
+        // nothing to read.
+        save();
+        break;
+    case StoreFile::Read::Unreadable:
+        // An empty dictionary rather than the default list; the file stays
+        // as it is unless the words change.
+        takeFromFile(PackedLines());
+        if (!m_unreadableTold && reporter())
+            reporter()->readFailed(file().path(), error, QString());
+        m_unreadableTold = true;
+        break;
+    }
+}
+
+void Dictionary::useDefaultList() {
+    m_words->replaceAll(DefaultList::packed());
+}
+
+QByteArray Dictionary::serialized() const {
+    return TextFile::joinLines(m_words->packed());
+}
+
+bool Dictionary::changedSinceSaved() const {
+    return m_saved && *m_saved != m_words->packed();
+}
+
+void Dictionary::markSaved() {
+    m_saved.reset();
+    m_loadedStamp = file().stamp();
+}
+
+void Dictionary::mergeInto(const QByteArray &fileBytes) {
+    const PackedLines theirs =
+        DictionaryFile::parse(fileBytes.constData(), size_t(fileBytes.size()));
+    PackedLines merged = mergeWords(m_saved ? *m_saved : PackedLines(), m_words->packed(), theirs);
+    // What the other copy saved is now what this copy's changes are counted
+    // from.
+    m_loading = true;
+    m_words->replaceAll(std::move(merged));
+    m_loading = false;
+    m_saved = theirs;
+}
+
+PackedLines mergeWords(const PackedLines &saved, const PackedLines &ours,
+                       const PackedLines &theirs) {
+    // Counts of each word: how many more this copy holds than it saved
+    // (added, when positive) or fewer (deleted, when negative).
+    std::unordered_map<std::string_view, long long> change;
+    for (size_t i = 0; i < ours.size(); ++i)
+        ++change[ours[i]];
+    for (size_t i = 0; i < saved.size(); ++i)
+        --change[saved[i]];
+
+    PackedLines out;
+    for (size_t i = 0; i < theirs.size(); ++i) {
+        const auto it = change.find(theirs[i]);
+        if (it != change.end() && it->second < 0) {
+            ++it->second; // one occurrence this copy deleted
+            continue;
+        }
+        out.push_back(theirs[i]);
+    }
+    // The added words, in this copy's order: of the occurrences of a word,
+    // the last ones count as the added ones.
+    std::vector<size_t> added;
+    for (size_t i = ours.size(); i-- > 0;) {
+        const auto it = change.find(ours[i]);
+        if (it != change.end() && it->second > 0) {
+            --it->second;
+            added.push_back(i);
+        }
+    }
+    for (size_t k = added.size(); k-- > 0;)
+        out.push_back(ours[added[k]]);
+    return out;
+}

@@ -1,0 +1,78 @@
+#include "scores/ScoreBoard.h"
+
+#include "common/core/numbers.h"
+
+#include <QCoreApplication>
+
+ScoreBoard::ScoreBoard(QObject *parent)
+    : QObject(parent), Store(Storage::ScoresFile), m_model(new ScoreModel(this)) {
+    // A name edited in place is saved at once.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { save(); });
+}
+
+double ScoreBoard::tenthScore() const {
+    const int last = ScoreTable::Size - 1;
+    return last < table().count() ? Val(table().at(last).score) : 0.0;
+}
+
+void ScoreBoard::takeFromFile(const ScoreTable &table) {
+    m_saved = table;
+    m_model->setTable(table);
+}
+
+void ScoreBoard::load() {
+    if (keptAfterFailedSave())
+        return;
+    QStringList lines;
+    QString error;
+    switch (file().readLines(lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size)) {
+    case StoreFile::Read::Done:
+        takeFromFile(ScoreTable::fromLines(lines));
+        break;
+    case StoreFile::Read::Missing:
+        // First launch: the table starts from what the save writes, whether
+        // or not the file could be created (the save says so when not).
+        takeFromFile(ScoreTable::firstLaunch());
+        save();
+        break;
+    case StoreFile::Read::Unreadable:
+        if (reporter())
+            reporter()->readFailed(file().path(), error,
+                                   QCoreApplication::translate(
+                                       "ScoreBoard", "The table starts empty. The file is left as "
+                                                     "it is until the table changes."));
+        takeFromFile(ScoreTable::fromLines({}));
+        break;
+    }
+}
+
+int ScoreBoard::insert(const QString &name, qint32 total) {
+    m_lastFiledName = name;
+    return m_model->insert(name, total);
+}
+
+void ScoreBoard::clear() {
+    m_model->clear();
+    save();
+}
+
+QByteArray ScoreBoard::serialized() const {
+    return TextFile::joinLines(table().toLines());
+}
+
+bool ScoreBoard::changedSinceSaved() const {
+    return table().rows() != m_saved.rows();
+}
+
+void ScoreBoard::markSaved() {
+    m_saved = table();
+}
+
+void ScoreBoard::mergeInto(const QByteArray &fileBytes) {
+    QStringList lines = TextFile::decoded(PackedLines::split(
+        fileBytes.toStdString(), false, PackedLines::Ends::LFOrCR, ScoreTable::Size));
+    const ScoreTable theirs = ScoreTable::fromLines(lines);
+    const ScoreTable merged = ScoreTable::merged(m_saved, table(), theirs);
+    m_saved = theirs;
+    m_model->setTable(merged);
+}
