@@ -84,7 +84,9 @@ for run in "${BACKGROUND[@]}"; do
   IFS='|' read -r pid label start log <<< "$run"
   run_status=0
   wait "$pid" || run_status=$?
-  TIMES+=("$label (from its start)|$((SECONDS - start))|$(cpu_seconds "$log.cpu")")
+  # Its own length, as ctest reports it ("Total Test time (real) = 176.03 sec").
+  wall="$(sed -n 's/^Total Test time (real) = *\([0-9]*\).*/\1/p' "$log" | tail -n1)"
+  TIMES+=("$label (started at $((start - STARTED)) s)|${wall:-$((SECONDS - start))}|$(cpu_seconds "$log.cpu")")
   echo "== $label"
   cat "$log"
   [ "$run_status" -eq 0 ] || status=1
@@ -94,6 +96,7 @@ BACKGROUND=()
 echo
 echo "Where the time went (seconds of wall-clock and of processor time; the"
 echo "background runs overlap the steps after their start):"
+printf '  %-40s %5s %5s\n' "" "wall" "cpu"
 for entry in "${TIMES[@]}"; do
   IFS='|' read -r label wall cpu <<< "$entry"
   printf '  %-40s %5d %5d\n' "$label" "$wall" "$cpu"
