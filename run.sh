@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds a Release into build/ and starts the game.
+# Installs what the program needs to build and run (only what is missing),
+# builds a Release of the program alone into build/, and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh runtime
-exec ./build/tumblewick
+bash scripts/setup.sh program
+exec ./build/tumblewick "$@"

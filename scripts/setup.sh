@@ -1,50 +1,164 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (Debian 12 packages), then
-# configures and builds a Release into build/. Sourced by run.sh and test.sh.
-# Usage: scripts/setup.sh [runtime|test]
+# Installs the Debian 12 packages a task needs (only those missing) and
+# configures and builds the build trees. Run by run.sh and test.sh.
+#
+# Usage: scripts/setup.sh MODE
+#   program    the packages the program needs to build and run, and a
+#              Release of the program alone in build/ (run.sh; "runtime"
+#              is the same)
+#   test       the packages the tests need too, and every tree ./test.sh
+#              runs: build/ (program and tests), build/fuzz, build/asan
+#   bench      the packages the benchmarks need too, and build/ with the
+#              benchmarks (bench/, scripts/bench_startup.sh)
+#   packages program|test|bench    only the packages
+#   build TREE [TARGET...]         only one tree, packages assumed:
+#              program  build/, the program alone
+#              tests    build/, everything its tests run (or the TARGETs)
+#              bench    build/, the benchmarks and the program
+#              fuzz     build/fuzz, the libFuzzer targets (clang)
+#              asan     build/asan, the unit tests with AddressSanitizer and
+#                       UndefinedBehaviorSanitizer
+#
+# Build options go to CMake through TW_CMAKE_ARGS (words split on spaces), the
+# number of parallel jobs through TW_JOBS (default: the number of cores).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-MODE="${1:-runtime}"
 
-PACKAGES=(cmake g++ make pkgconf qt6-base-dev qt6-multimedia-dev libqt6svg6 libgl1-mesa-dev
-          libbenchmark-dev libx11-dev fonts-liberation2 fonts-urw-base35 xvfb xauth)
-if [ "$MODE" = test ]; then
-  # dpkg-dev, file and lintian build and check the Debian package; dbus-daemon
-  # gives scripts/bench_startup.sh a session bus and the screen-reader test
-  # its bus; x11-utils brings xprop and xwininfo.
-  PACKAGES+=(clang-format xdotool x11-utils imagemagick openbox poppler-utils clang libclang-rt-14-dev
-             desktop-file-utils appstream dpkg-dev file lintian dbus-daemon at-spi2-core
-             python3-pyatspi)
-fi
+# The packages, by what needs them. Adding one: append it to its group.
+# The compiler, CMake and Qt, and the faces the program puts in for
+# Helvetica Neue, Courier and Arial.
+PROGRAM_PACKAGES=(cmake ninja-build g++ make pkgconf qt6-base-dev qt6-multimedia-dev libqt6svg6
+                  libgl1-mesa-dev fonts-liberation2 fonts-urw-base35)
+# Real-window tests: a private X server each, input through it, a window
+# manager, screenshots compared; x11-utils brings xprop and xwininfo.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox imagemagick)
+# Screen-reader test: a private session bus with the accessibility bus.
+TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi)
+# Printed help, read back as text (test_help).
+TEST_PACKAGES+=(poppler-utils)
+# Fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+TEST_PACKAGES+=(clang libclang-rt-14-dev)
+# Install and package checks: desktop entry and metainfo validators, the
+# Debian package tools, lintian.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian)
+# The source format check.
+TEST_PACKAGES+=(clang-format)
+# Benchmarks: Google Benchmark; the start-up timer needs Xlib, a private X
+# server and a session bus.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth dbus-daemon)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
+JOBS="${TW_JOBS:-$(nproc)}"
+read -r -a EXTRA_ARGS <<< "${TW_CMAKE_ARGS:-}"
+
+install_packages() { # program|test|bench
+  local wanted=("${PROGRAM_PACKAGES[@]}")
+  case "$1" in
+    program | runtime) ;;
+    test) wanted+=("${TEST_PACKAGES[@]}") ;;
+    bench) wanted+=("${BENCH_PACKAGES[@]}") ;;
+    *) echo "setup.sh: unknown package set: $1" >&2; exit 2 ;;
+  esac
+  local missing=() p
+  for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ "${#missing[@]}" -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+}
 
-cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release > "$ROOT/build-configure.log" 2>&1 \
-  || { cat "$ROOT/build-configure.log"; exit 1; }
-cmake --build "$ROOT/build" -j"$(nproc)"
+# configure DIR LOG [cmake arguments...]: a tree made here for the first time
+# uses Ninja where it is installed; an existing tree keeps its generator.
+configure() {
+  local dir="$1" log="$2"
+  shift 2
+  local generator=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  mkdir -p "$(dirname "$log")"
+  cmake "${generator[@]}" "$@" "${EXTRA_ARGS[@]}" > "$log" 2>&1 || {
+    cat "$log"
+    echo "setup.sh: configuring $dir failed (log: $log)" >&2
+    exit 1
+  }
+}
 
-# The fuzz targets: a separate clang build of the readers, for ./test.sh.
-if [ "$MODE" = test ]; then
-  CXX=clang++ cmake -S "$ROOT/fuzz" -B "$ROOT/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    > "$ROOT/build/fuzz-configure.log" 2>&1 || { cat "$ROOT/build/fuzz-configure.log"; exit 1; }
-  cmake --build "$ROOT/build/fuzz" -j"$(nproc)"
+build_tree() { # tree [target...]
+  local tree="$1"
+  shift
+  case "$tree" in
+    program)
+      configure "$ROOT/build" "$ROOT/build-configure.log" -S "$ROOT" -B "$ROOT/build" \
+        -DCMAKE_BUILD_TYPE=Release
+      cmake --build "$ROOT/build" -j"$JOBS" --target tumblewick
+      ;;
+    tests)
+      configure "$ROOT/build" "$ROOT/build-configure.log" -S "$ROOT" -B "$ROOT/build" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+      if [ "$#" -gt 0 ]; then
+        cmake --build "$ROOT/build" -j"$JOBS" --target "$@"
+      else
+        cmake --build "$ROOT/build" -j"$JOBS"
+      fi
+      ;;
+    bench)
+      configure "$ROOT/build" "$ROOT/build-configure.log" -S "$ROOT" -B "$ROOT/build" \
+        -DCMAKE_BUILD_TYPE=Release -DTUMBLEWICK_BENCHMARKS=ON
+      cmake --build "$ROOT/build" -j"$JOBS" --target tumblewick tumblewick_bench minimal_window \
+        menubar_window map_timer
+      ;;
+    fuzz)
+      CXX=clang++ configure "$ROOT/build/fuzz" "$ROOT/build/fuzz-configure.log" \
+        -S "$ROOT/fuzz" -B "$ROOT/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      cmake --build "$ROOT/build/fuzz" -j"$JOBS"
+      ;;
+    asan)
+      # Only what the unit tests need: their programs, and the program and
+      # session helper a few of them start.
+      configure "$ROOT/build/asan" "$ROOT/build/asan-configure.log" -S "$ROOT" -B "$ROOT/build/asan" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEWICK_SANITIZE=ON -DBUILD_TESTING=ON
+      cmake --build "$ROOT/build/asan" -j"$JOBS" --target unit_tests
+      ;;
+    *)
+      echo "setup.sh: unknown tree: $tree" >&2
+      exit 2
+      ;;
+  esac
+}
 
-  # The unit tests again, built with AddressSanitizer and
-  # UndefinedBehaviorSanitizer, for ./test.sh.
-  cmake -S "$ROOT" -B "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTUMBLEWICK_SANITIZE=ON -DTUMBLEWICK_BENCHMARKS=OFF \
-    > "$ROOT/build/asan-configure.log" 2>&1 || { cat "$ROOT/build/asan-configure.log"; exit 1; }
-  cmake --build "$ROOT/build/asan" -j"$(nproc)"
-fi
+MODE="${1:-program}"
+case "$MODE" in
+  program | runtime)
+    install_packages program
+    build_tree program
+    ;;
+  test)
+    install_packages test
+    build_tree tests
+    build_tree fuzz
+    build_tree asan
+    ;;
+  bench)
+    install_packages bench
+    build_tree bench
+    ;;
+  packages)
+    install_packages "${2:-program}"
+    ;;
+  build)
+    shift
+    [ "$#" -gt 0 ] || { echo "setup.sh: build which tree?" >&2; exit 2; }
+    build_tree "$@"
+    ;;
+  *)
+    echo "Usage: scripts/setup.sh program|test|bench|packages SET|build TREE [TARGET...]" >&2
+    exit 2
+    ;;
+esac

@@ -10,64 +10,17 @@
 #   3. the Maintenance window: a word added, the window closed (the file
 #      holds the word), reopened and closed again (the word is still there);
 #   4. closing the main window writes the preferences.
-# Usage: e2e_session.sh path/to/tumblewick  (needs $DISPLAY, xdotool, openbox)
+# Usage: e2e_session.sh path/to/tumblewick  (starts its own Xvfb; needs xvfb,
+#        xdotool, openbox, imagemagick, x11-utils)
 set -euo pipefail
 
-BIN="$(realpath "$1")"
-SRC="${TW_SOURCE_DIR:-$(cd "$(dirname "$0")/.." && pwd)}"
-ARTIFACTS="${TW_ARTIFACTS:-$(dirname "$BIN")/test-artifacts}"
-mkdir -p "$ARTIFACTS"
-WORK="$(mktemp -d)"
-APP_PID="" WM_PID=""
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+e2e_begin e2e_session "${1:-}" xdotool import openbox xprop
+e2e_start_wm
 
-cleanup() {
-  [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$ARTIFACTS/e2e_session_failure.png" 2>/dev/null || true
-  exit 1
-}
-wait_for() { # seconds command...
-  local end=$((SECONDS + $1)); shift
-  until "$@"; do [ "$SECONDS" -ge "$end" ] && return 1; sleep 0.2; done
-}
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY (run under Xvfb, as ./test.sh does)"
-for tool in xdotool import openbox; do command -v "$tool" >/dev/null || fail "$tool is missing"; done
-
-# A window manager, so that windows take the focus and Alt+F4 closes them.
-source "$(dirname "$0")/window_manager.sh"
-start_wm "$WORK/wm.log" || fail "the window manager did not start"
-
-export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 DICT="$XDG_CONFIG_HOME/tumblewickdictionary.txt"
 PREFS="$XDG_CONFIG_HOME/tumblewick.txt"
 SCORES="$XDG_CONFIG_HOME/tumblewickscores.txt"
-
-start_app() {
-  "$BIN" > "$WORK/app.log" 2>&1 & APP_PID=$!
-  MAIN=""
-  wait_for 20 find_main || fail "the main window did not appear"
-}
-find_main() {
-  kill -0 "$APP_PID" 2>/dev/null || fail "the program ended early: $(cat "$WORK/app.log")"
-  MAIN="$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Tumblewick$' 2>/dev/null | head -n1)"
-  [ -n "$MAIN" ]
-}
-window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n1; }
-visible() { [ -n "$(window "$1")" ]; }
-front() { xdotool windowactivate --sync "$1" 2>/dev/null || true; sleep 0.3; }
-quit_app() {
-  front "$MAIN"
-  xdotool key ctrl+q
-  wait_for 15 bash -c "! kill -0 $APP_PID 2>/dev/null" || fail "the program did not quit"
-  wait "$APP_PID" || fail "the program exited with status $?"
-  APP_PID=""
-}
 
 # 1. First launch.
 start_app
