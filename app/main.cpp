@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Ending.h"
 #include "app/Session.h"
+#include "common/core/language.h"
 #include "common/core/storage.h"
 #include "common/core/version.h"
 #include "common/widgets/accessibility.h"
@@ -12,6 +13,8 @@
 int main(int argc, char *argv[]) {
     Ending::catchSignals();
     QApplication application(argc, argv);
+    // The language of the texts, the number format and the default word list.
+    Language::install(application);
     Accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setApplicationVersion(Version::shortText());

@@ -66,7 +66,7 @@ void Dictionary::load() {
 }
 
 void Dictionary::useDefaultList() {
-    m_words->replaceAll(DefaultList::packed());
+    m_words->replaceAll(DefaultList::packedFor(Language::current()));
 }
 
 QByteArray Dictionary::serialized() const {

@@ -78,10 +78,13 @@ void GameNarrator::updateStatus() {
     if (m_game.turn() > 0) {
         QStringList parts;
         if (m_game.phase() == Game::Phase::TurnRunning && m_game.secondsLeft() > 0)
-            parts << tr("Turn %1 of %2, %3 seconds left.")
-                         .arg(m_game.turn())
-                         .arg(Game::TurnsPerGame)
-                         .arg(m_game.secondsLeft());
+            parts << (m_game.secondsLeft() == 1 ? tr("Turn %1 of %2, 1 second left.")
+                                                      .arg(m_game.turn())
+                                                      .arg(Game::TurnsPerGame)
+                                                : tr("Turn %1 of %2, %3 seconds left.")
+                                                      .arg(m_game.turn())
+                                                      .arg(Game::TurnsPerGame)
+                                                      .arg(m_game.secondsLeft()));
         else if (m_game.phase() != Game::Phase::Idle && m_game.phase() != Game::Phase::GameOver)
             parts << tr("Turn %1 of %2.").arg(m_game.turn()).arg(Game::TurnsPerGame);
         parts << tr("Total %1 points.").arg(m_game.totalPoints());

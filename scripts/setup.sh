@@ -29,6 +29,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Helvetica Neue, Courier and Arial.
 PROGRAM_PACKAGES=(cmake ninja-build g++ make pkgconf qt6-base-dev qt6-multimedia-dev libqt6svg6
                   libgl1-mesa-dev fonts-liberation2 fonts-urw-base35)
+# The translations: Qt's Linguist tools build them; Qt's own translations
+# put the buttons of message boxes and the dialogs in the player's language.
+PROGRAM_PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # Real-window tests: a private X server each, input through it, a window
 # manager, screenshots compared; x11-utils brings xprop and xwininfo.
 TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox imagemagick)

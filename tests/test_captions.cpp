@@ -5,6 +5,8 @@
 // fonts are rendered at other sizes and their widths round differently.
 #include "testutil.h"
 
+#include "common/core/language.h"
+
 #include "app/App.h"
 #include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
@@ -160,7 +162,11 @@ class TestCaptions : public QObject {
     }
 
 private slots:
-    void initTestCase() { Fonts::installSubstitutions(); }
+    // In the language the environment asks for, as the program starts.
+    void initTestCase() {
+        Fonts::installSubstitutions();
+        Language::install(*qApp);
+    }
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
