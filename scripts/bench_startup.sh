@@ -13,7 +13,7 @@
 # the machine falls on all of them alike.
 #   scripts/bench_startup.sh [runs]        (default 20 rounds)
 #   TUMBLEWICK=/other/build/tumblewick scripts/bench_startup.sh 30   (another build)
-# Needs: a Release build in build/ (./run.sh or scripts/setup.sh), xvfb.
+# Needs: a Release build in build/ with the benchmarks (scripts/setup.sh bench), xvfb.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 RUNS="${1:-20}"
@@ -23,7 +23,7 @@ LABEL="$ROOT/build/bench/minimal_window"
 MENUBAR="$ROOT/build/bench/menubar_window"
 TIMER="$ROOT/build/bench/map_timer"
 for f in "$APP" "$LABEL" "$MENUBAR" "$TIMER"; do
-  [ -x "$f" ] || { echo "missing $f: build first (scripts/setup.sh)" >&2; exit 1; }
+  [ -x "$f" ] || { echo "missing $f: build first (scripts/setup.sh bench)" >&2; exit 1; }
 done
 
 WORK="$(mktemp -d)"
@@ -60,10 +60,14 @@ PY
 # them preloaded: what linking them costs by itself.
 EXTRA_LIBS="$(ldd "$APP" | awk '/libQt6(Multimedia|Network|PrintSupport)\.so/ {print $3}' | paste -sd:)"
 
-# One launch: appends "ms rss-kB peak-kB" to WORK/KIND.runs.
+# One launch: appends "ms rss-kB peak-kB" to WORK/KIND.runs. The language is
+# English unless LAUNCH_LANG says another.
 launch() { # kind title program config-folder [preload]
-  local out
-  out=$(LD_PRELOAD="${5:-}" XDG_CONFIG_HOME="$4" "$TIMER" "$2" "$SETTLE_MS" "$3") || {
+  local out lang="${LAUNCH_LANG:-C}"
+  local locale="C.UTF-8"
+  [ "$lang" = de ] && locale="de_DE.UTF-8"
+  out=$(LANG="$locale" LC_ALL="$locale" LANGUAGE="${LAUNCH_LANG:-}" LD_PRELOAD="${5:-}" \
+        XDG_CONFIG_HOME="$4" "$TIMER" "$2" "$SETTLE_MS" "$3") || {
     echo "launch of $3 failed" >&2; return 1; }
   echo "$out" >> "$WORK/$1.runs"
 }
@@ -78,6 +82,9 @@ for _ in $(seq 1 "$RUNS"); do
   rm -rf "$WORK/big"; mkdir -p "$WORK/big"
   cp "$WORK/million.txt" "$WORK/big/tumblewickdictionary.txt"
   launch million Tumblewick "$APP" "$WORK/big"
+  rm -rf "$WORK/cfgde"; mkdir -p "$WORK/cfgde"
+  LAUNCH_LANG=de launch firstde Tumblewick "$APP" "$WORK/cfgde"
+  LAUNCH_LANG=de launch secondde Tumblewick "$APP" "$WORK/cfgde"
 done
 
 python3 - "$WORK" "$RUNS" "$SETTLE_MS" <<'PY'
@@ -92,7 +99,9 @@ kinds = [("label", "QLabel alone"),
          ("libs", "yardstick + 3 Qt libs preloaded"),
          ("first", "Tumblewick, first launch"),
          ("second", "Tumblewick, second launch"),
-         ("million", "Tumblewick, 1,000,000 words")]
+         ("million", "Tumblewick, 1,000,000 words"),
+         ("firstde", "Tumblewick German, first launch"),
+         ("secondde", "Tumblewick German, second")]
 res = {k: load(k) for k, _ in kinds}
 base_ms, base_mb = statistics.median(res["menubar"][0]), res["menubar"][1]
 print(f"launch to MapNotify, {runs} launches each, settle {settle} ms before RSS")

@@ -1,6 +1,7 @@
 #include "common/core/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -22,9 +23,10 @@ QString choose(const QStringList &uiLanguages) {
 }
 
 QLocale locale(const QString &language) {
-    if (language == QLatin1String("de"))
-        return QLocale(QLocale::German, QLocale::Germany);
-    return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (language == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    // The language's main country: Germany for German.
+    return QLocale(language);
 }
 
 QString current() {

@@ -11,7 +11,8 @@ class QCoreApplication;
 // own; every other language is a translation built into the program.
 namespace Language {
 
-// The languages the program has, by their two-letter codes ("en", "de").
+// The languages the program has, by their two-letter codes: English and
+// each language whose translation is built into the program ("en", "de").
 QStringList available();
 
 // The first of `uiLanguages` ("de-DE", "de", "en-US"...) that the program
@@ -19,8 +20,8 @@ QStringList available();
 QString choose(const QStringList &uiLanguages);
 
 // The locale the program formats numbers in for a language: one fixed
-// country each, so that English reads "29,394" whatever English-speaking
-// country the user is in, and German "29.394".
+// country each (its main one), so that English reads "29,394" whatever
+// English-speaking country the user is in, and German "29.394".
 QLocale locale(const QString &language);
 
 // The language in use: the one install() chose (its locale is the default
