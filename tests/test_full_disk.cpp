@@ -174,6 +174,16 @@ void addWord(MaintenanceWindow *m, const QString &word) {
     m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
 }
 
+// Starts the test copy of the program (session_helper) on a config folder.
+bool startCopy(QProcess &copy, const QString &config, const QStringList &args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    copy.setProcessEnvironment(env);
+    copy.start(QStringLiteral(TW_SESSION_HELPER), args);
+    return copy.waitForStarted();
+}
+
 const QStringList storeFiles{"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"};
 
 } // namespace
@@ -472,13 +482,8 @@ private slots:
         QVERIFY(disk.fill(0));
 
         QProcess copy;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", disk.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        copy.setProcessEnvironment(env);
         // Its boxes wait, as real ones do, until they are closed.
-        copy.start(QStringLiteral(TW_SESSION_HELPER), {"--add", "zebra", "--boxes-wait"});
-        QVERIFY(copy.waitForStarted());
+        QVERIFY(startCopy(copy, disk.path(), {"--add", "zebra", "--boxes-wait"}));
         QByteArray out;
         const auto waitFor = [&](const QByteArray &text) {
             while (!out.contains(text) && copy.waitForReadyRead(20000))
@@ -515,12 +520,7 @@ private slots:
         QVERIFY(disk.fill(0));
 
         QProcess copy;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", disk.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        copy.setProcessEnvironment(env);
-        copy.start(QStringLiteral(TW_SESSION_HELPER), {"--add", "zebra"});
-        QVERIFY(copy.waitForStarted());
+        QVERIFY(startCopy(copy, disk.path(), {"--add", "zebra"}));
         QByteArray out;
         while (!out.contains("ready\n") && copy.waitForReadyRead(-1))
             out += copy.readAllStandardOutput();
