@@ -3,10 +3,10 @@
 // Run: build/bench/tumblewick_bench [--benchmark_filter=...]
 #include "bench_common.h"
 
+#include "common/core/storage.h"
 #include "common/core/textfile.h"
-#include "common/widgets/storage.h"
 #include "dictionary/DefaultList.h"
-#include "dictionary/MaintenanceWindow.h"
+#include "dictionary/Dictionary.h"
 #include "game/Scrambler.h"
 
 #include <QApplication>
@@ -15,37 +15,44 @@
 
 namespace {
 
-// The dictionary file of the Maintenance window, for a given size.
-MaintenanceWindow *maintenanceWith(int words) {
+// The dictionary, loaded from its file of a given size.
+Dictionary &dictionaryWith(int words) {
+    static Dictionary dictionary;
     static int loaded = -1;
-    MaintenanceWindow *m = MaintenanceWindow::instance();
     if (loaded != words) {
         Bench::writeWordFile(Storage::filePath(QString::fromLatin1(Storage::DictionaryFile)),
                              words);
-        m->loadDictionary();
+        dictionary.load();
         loaded = words;
     }
-    return m;
+    return dictionary;
 }
 
 void BM_LoadDictionary(benchmark::State &state) {
-    MaintenanceWindow *m = maintenanceWith(int(state.range(0)));
+    Dictionary &d = dictionaryWith(int(state.range(0)));
     for (auto _ : state) {
-        // Loading the very file the rows came from is skipped; an empty list
-        // makes every round a real load.
+        // Loading the very file the rows came from is skipped, and a changed
+        // list is merely kept: a fresh store makes every round a real load.
         state.PauseTiming();
-        m->words().clear();
+        Dictionary fresh;
         state.ResumeTiming();
-        m->loadDictionary();
-        benchmark::DoNotOptimize(m->words().count());
+        fresh.load();
+        benchmark::DoNotOptimize(fresh.words().count());
     }
+    benchmark::DoNotOptimize(d.words().count());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A save writes only a changed dictionary: each round adds a word first.
 void BM_SaveDictionary(benchmark::State &state) {
-    MaintenanceWindow *m = maintenanceWith(int(state.range(0)));
-    for (auto _ : state)
-        m->saveDictionary();
+    Dictionary &d = dictionaryWith(int(state.range(0)));
+    int added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.words().append(QStringLiteral("added%1").arg(++added));
+        state.ResumeTiming();
+        d.save();
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -76,15 +83,15 @@ void BM_FloorOfstream(benchmark::State &state) {
 }
 
 void BM_UseDefaultList(benchmark::State &state) {
-    MaintenanceWindow *m = maintenanceWith(29394);
+    Dictionary &d = dictionaryWith(29394);
     for (auto _ : state) {
-        m->useDefaultList();
-        benchmark::DoNotOptimize(m->words().count());
+        d.useDefaultList();
+        benchmark::DoNotOptimize(d.words().count());
     }
 }
 
 void BM_GetAWord(benchmark::State &state) {
-    WordList &list = maintenanceWith(int(state.range(0)))->words();
+    WordList &list = dictionaryWith(int(state.range(0))).words();
     Random r(42);
     for (auto _ : state) {
         const Scrambler::Draw d = Scrambler::draw(

@@ -29,7 +29,8 @@ constexpr int kWords = 1000000;
 struct Fixture {
     QString wordFile = Bench::wordFile(kWords);
     std::vector<std::string> words = Bench::words(kWords); // unsorted
-    MaintenanceWindow *window = new MaintenanceWindow();   // never closed: nothing is saved
+    Dictionary dictionary;
+    MaintenanceWindow *window = new MaintenanceWindow(dictionary); // never closed: nothing is saved
 
     Fixture() {
         window->words().replaceAll(words);
@@ -112,7 +113,8 @@ void BM_SortTable_Maintenance(benchmark::State &state) {
     // A selected row, as the user would have: it must follow its word.
     for (auto _ : state) {
         f.window->words().replaceAll(f.words);
-        f.window->wordList->setCurrentIndex(f.window->words().index(kWords / 2, 0));
+        f.window->findChild<QTableView *>(QStringLiteral("Wordwell"))
+            ->setCurrentIndex(f.window->words().index(kWords / 2, 0));
         QApplication::processEvents();
         state.SetIterationTime(timed([&] { f.window->sortTable(); }));
     }
@@ -123,7 +125,8 @@ void BM_AddWord_Maintenance(benchmark::State &state) {
     f.window->words().replaceAll(f.words);
     QApplication::processEvents();
     for (auto _ : state) {
-        f.window->newWord->setText(QStringLiteral("zyzzyva"));
+        f.window->findChild<QLineEdit *>(QStringLiteral("NewWord"))
+            ->setText(QStringLiteral("zyzzyva"));
         QApplication::processEvents();
         state.SetIterationTime(timed([&] { f.window->addWord(); }));
         f.window->words().removeAt(f.window->words().count() - 1);
@@ -161,7 +164,8 @@ void BM_DeleteWord_Maintenance(benchmark::State &state) {
     f.window->words().replaceAll(f.words);
     QApplication::processEvents();
     for (auto _ : state) {
-        f.window->wordList->setCurrentIndex(f.window->words().index(0, 0));
+        f.window->findChild<QTableView *>(QStringLiteral("Wordwell"))
+            ->setCurrentIndex(f.window->words().index(0, 0));
         QApplication::processEvents();
         state.SetIterationTime(timed([&] { f.window->deleteSelectedWord(); }));
         f.window->words().append(std::string("zyzzyva"));
