@@ -51,6 +51,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6
   grep -qxF "$lib" <<< "$names" || fail "Depends lacks $lib: $depends"
 done
 grep -q "fonts-urw-base35 | fonts-liberation2" <<< "$depends" || fail "Depends lacks the fonts: $depends"
+# Qt's own translations are recommended: message box buttons and dialogs in
+# the player's language.
+grep -q "qt6-translations-l10n" <<< "$(field Recommends)" || fail "Recommends lacks qt6-translations-l10n"
 # Every dependency names real packages: one of each alternative is installed
 # here, where the program was built and runs.
 IFS=',' read -ra groups <<< "$depends"
@@ -77,6 +80,10 @@ for f in $(cd "$WORK/inst" && find . -type f ! -path ./bin/tumblewick); do
   cmp -s "$WORK/inst/$f" "$WORK/root/usr/$f" || fail "$f differs from the installed one"
 done
 [ "$(readlink "$WORK/root/usr/games/tumblewick")" = ../bin/tumblewick ] || fail "usr/games/tumblewick"
+# The German word list, a data file of its own, and its licence named.
+[ -s "$WORK/root/usr/share/tumblewick/words/de.txt" ] || fail "the German word list is missing"
+grep -q "^Files: resources/defaultwords_de.txt" "$WORK/root/usr/share/doc/tumblewick/copyright" \
+  || fail "the copyright file does not name the German word list"
 [ -x "$WORK/root/usr/bin/tumblewick" ] || fail "usr/bin/tumblewick is not executable"
 file -b "$WORK/root/usr/bin/tumblewick" | grep -q ', stripped' || fail "the binary is not stripped"
 gzip -t "$WORK/root/usr/share/doc/tumblewick/changelog.gz" || fail "changelog.gz"
