@@ -98,7 +98,8 @@ public:
                 QStringList pieces;
                 for (const QString &piece : s.split(QRegularExpression(QStringLiteral("%\\d"))))
                     pieces << QRegularExpression::escape(piece);
-                m_patterns << QRegularExpression(QStringLiteral("^") + pieces.join(".+") + "$");
+                m_patterns.append(
+                    {QRegularExpression(QStringLiteral("^") + pieces.join(".+") + "$"), s});
             } else if (s.contains(u' ')) {
                 m_phrases << s;
             }
@@ -113,9 +114,9 @@ public:
             return QString();
         if (m_exact.contains(t))
             return t;
-        for (const QRegularExpression &p : m_patterns)
-            if (p.match(t).hasMatch())
-                return p.pattern();
+        for (const auto &[pattern, source] : m_patterns)
+            if (pattern.match(t).hasMatch())
+                return source;
         for (const QString &phrase : m_phrases)
             if (t.contains(phrase))
                 return phrase;
@@ -124,7 +125,7 @@ public:
 
 private:
     QSet<QString> m_exact;
-    QList<QRegularExpression> m_patterns;
+    QList<QPair<QRegularExpression, QString>> m_patterns; // with the text they stand for
     QStringList m_phrases; // of more than one word: found inside longer texts too
 };
 
@@ -198,6 +199,18 @@ class TestWindowGerman : public QObject {
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
+    // A one-line label's text is no wider than the label leaves room for.
+    // (The banners change with the game; the other captions are measured
+    // offscreen by test_captions.)
+    static void verifyFits(QLabel *label) {
+        const int need = label->fontMetrics().horizontalAdvance(label->text());
+        const int room = label->contentsRect().width();
+        QVERIFY2(need <= room, qPrintable(QStringLiteral("%1 \"%2\": %3 px needed, %4 px available")
+                                              .arg(label->objectName(), label->text())
+                                              .arg(need)
+                                              .arg(room)));
+    }
+
     // Saves the part of the screen that `area` (in the program's pixels)
     // covers, as xwin_german_SCALE_NAME.png in $TW_ARTIFACTS.
     void shoot(const QRect &area, const QString &name) {
@@ -229,6 +242,8 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X display (run by ./test.sh under Xvfb with openbox)");
         QCOMPARE(Language::install(*qApp), QStringLiteral("de"));
+        // As the program names itself (message boxes take it as their title).
+        QApplication::setApplicationName(QStringLiteral("Tumblewick"));
         const QString ts = qEnvironmentVariable("TW_SOURCE_DIR") +
                            QStringLiteral("/translations/tumblewick_de.ts");
         QVERIFY2(m_english.load(ts), qPrintable(QStringLiteral("cannot read ") + ts));
@@ -299,8 +314,10 @@ private slots:
     }
 
     // A German word with an umlaut or ß from the built-in list, typed through
-    // the X server and scored 10 points plus one per letter; a game in the
-    // top ten, with the name prompt and the high scores in German.
+    // the X server and scored 10 points plus one per letter, after three
+    // entries that each bring up a banner (too short, a letter not in the
+    // pot, the pot's own order); a game in the top ten, with the name prompt
+    // and the high scores in German. Every banner fits its label.
     void umlautWordAndTopTen() {
         TestUtil::SoundLog quiet;
         open();
@@ -318,6 +335,24 @@ private slots:
                                                             "in 60 games; the last was ") +
                                              word));
         QCOMPARE(QApplication::focusWidget(), c.yourWord);
+
+        const QString pot = c.letterPot->text();
+        const QChar absent = pot.contains(u'q') ? u'x' : u'q';
+        const QList<QPair<QString, QString>> wrong{
+            {QStringLiteral("x"), QStringLiteral("Nee!")},
+            {QString(Scrambler::length(word), absent), QStringLiteral("Buchstabe fehlt!")},
+            {pot, QStringLiteral("Nicht meins!")},
+        };
+        for (const auto &[entry, banner] : wrong) {
+            typeText(entry);
+            QTRY_COMPARE(c.yourWord->text(), entry);
+            key(QStringLiteral("Return"));
+            QTRY_COMPARE(c.banner->text(), banner);
+            verifyFits(c.banner);
+            shoot(w, QStringLiteral("banner_") + QString::number(wrong.indexOf({entry, banner})));
+        }
+        QCOMPARE(c.wordsThisTurn->text(), QStringLiteral("0"));
+
         typeText(word);
         QTRY_COMPARE(c.yourWord->text(), word);
         shoot(w, QStringLiteral("umlaut_typed"));
@@ -337,10 +372,15 @@ private slots:
             runOutTurn();
             if (turn == 1) {
                 QTRY_VERIFY(c.answer->isVisible());
+                QCOMPARE(c.banner->text(), QStringLiteral("Zeit um!"));
+                verifyFits(c.banner);
+                verifyFits(c.wordWasCaption);
                 verifyGerman(w);
                 shoot(w, QStringLiteral("between_turns"));
             }
         }
+        QCOMPARE(c.banner->text(), QStringLiteral("Spiel aus!"));
+        verifyFits(c.banner);
         CongratulationsWindow *prompt = CongratulationsWindow::existing();
         QVERIFY(prompt);
         QTRY_COMPARE(QApplication::activeWindow(), prompt);
