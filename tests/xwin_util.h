@@ -34,7 +34,8 @@ inline QString num(qint64 n) {
 // A point in the program's coordinates as the X server counts pixels: the
 // two differ by QT_SCALE_FACTOR.
 inline QPoint toServer(const QWidget *w, const QPoint &p) {
-    const qreal ratio = w->windowHandle() ? w->windowHandle()->devicePixelRatio() : 1.0;
+    const qreal ratio =
+        w->window()->windowHandle() ? w->window()->windowHandle()->devicePixelRatio() : 1.0;
     return QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio));
 }
 
