@@ -39,9 +39,29 @@ inline QPoint toServer(const QWidget *w, const QPoint &p) {
     return QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio));
 }
 
+// Where the X server has the pointer.
+inline QPoint pointer() {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
+    p.waitForFinished(5000);
+    QPoint at(-1, -1);
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("X="))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
 inline void clickAt(const QWidget *w, const QPoint &local) {
     const QPoint p = toServer(w, w->mapToGlobal(local));
-    QVERIFY(xdotool({"mousemove", "--sync", num(p.x()), num(p.y()), "click", "1"}));
+    // "mousemove --sync" waits for the pointer to move, so it would wait in
+    // vain where the pointer already is (a second click on the same button).
+    if (pointer() == p)
+        QVERIFY(xdotool({"click", "1"}));
+    else
+        QVERIFY(xdotool({"mousemove", "--sync", num(p.x()), num(p.y()), "click", "1"}));
     QTest::qWait(100);
 }
 
