@@ -147,8 +147,7 @@ private slots:
         for (int turn = 1; turn <= 5; ++turn) {
             TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
             TestUtil::controls(w).enterButton->click();
-            for (int i = 0; i < 100 && w->game().clock()->isRunning(); ++i)
-                w->game().tick();
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             if (turn < 5)
                 TestUtil::controls(w).startTurnButton->click();
         }

@@ -89,13 +89,6 @@ class TestKeyboard : public QObject {
         return w;
     }
 
-    // Ticks the countdown until the turn is over.
-    static void runOutTurn(GameWindow *w) {
-        for (int i = 0; i < 1000 && w->game().clock()->isRunning(); ++i)
-            w->game().tick();
-        QVERIFY(!w->game().clock()->isRunning());
-    }
-
     static void drive(GameWindow *w, Drive to) {
         if (to == Drive::Launch)
             return;
@@ -105,25 +98,25 @@ class TestKeyboard : public QObject {
         case Drive::TurnRunning:
             break;
         case Drive::BetweenTurns:
-            runOutTurn(w);
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             break;
         case Drive::SecondTurn:
-            runOutTurn(w);
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             TestUtil::controls(w).startTurnButton->click();
             break;
         case Drive::GameOver:
             for (int turn = 1; turn < 5; ++turn) {
-                runOutTurn(w);
+                QVERIFY(TestUtil::runOutTurn(w->game()));
                 TestUtil::controls(w).startTurnButton->click();
             }
-            runOutTurn(w);
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             break;
         case Drive::EndGameMidTurn:
             w->game().tick();
             TestUtil::controls(w).endGameButton->click();
             break;
         case Drive::EndGameBetweenTurns:
-            runOutTurn(w);
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             TestUtil::controls(w).endGameButton->click();
             break;
         }
@@ -184,7 +177,7 @@ private slots:
         QTest::mouseClick(TestUtil::controls(w).enterButton, Qt::LeftButton);
         QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("YourWord"));
         QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
-        runOutTurn(w);
+        QVERIFY(TestUtil::runOutTurn(w->game()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(w->game().turn(), 2);
         QVERIFY(w->game().clock()->isRunning());
@@ -200,7 +193,7 @@ private slots:
         for (int turn = 1; turn <= 5; ++turn) {
             TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
             TestUtil::controls(w).enterButton->click();
-            runOutTurn(w);
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             if (turn < 5)
                 TestUtil::controls(w).startTurnButton->click();
         }
@@ -421,7 +414,7 @@ private slots:
         QWidget *yourWord = TestUtil::controls(w).yourWord;
         sendKey(yourWord, QEvent::KeyRelease, Qt::Key_Return, 1); // up, as far as known
         sendKey(yourWord, QEvent::KeyPress, Qt::Key_Return, 1000);
-        runOutTurn(w);
+        QVERIFY(TestUtil::runOutTurn(w->game()));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("StartTurn"));
         for (quint64 t = 1500; t < 3000; t += 40) {

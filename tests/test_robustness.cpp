@@ -29,8 +29,7 @@ void playAndQuit(GameWindow *w) {
     TestUtil::controls(w).yourWord->setText(word);
     TestUtil::controls(w).enterButton->click();
     QCOMPARE(w->game().totalPoints(), 10 + Scrambler::length(word));
-    while (w->game().clock()->isRunning())
-        w->game().tick();
+    QVERIFY(TestUtil::runOutTurn(w->game()));
     QVERIFY(TestUtil::controls(w).startTurnButton->isEnabled());
     w->close();
     QVERIFY(!MaintenanceWindow::existing());

@@ -128,8 +128,7 @@ private slots:
             found << unmarked(w);
         }
         for (int turn = 1; turn <= 5; ++turn) {
-            while (w->game().clock()->isRunning())
-                w->game().tick();
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             found << unmarked(w);
             if (turn < 5)
                 TestUtil::controls(w).startTurnButton->click();

@@ -257,6 +257,13 @@ protected:
     }
 };
 
+// Ticks the countdown until the running turn is over; false if it never ends.
+inline bool runOutTurn(Game &game) {
+    for (int i = 0; i < 1000 && game.clock()->isRunning(); ++i)
+        game.tick();
+    return !game.clock()->isRunning();
+}
+
 // Closes every shared window and lets deferred deletions run, so the next
 // test starts with none.
 inline void closeAllWindows() {

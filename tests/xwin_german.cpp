@@ -226,12 +226,6 @@ class TestWindowGerman : public QObject {
     }
     void shoot(QWidget *window, const QString &name) { shoot(window->frameGeometry(), name); }
 
-    // Advances the clock to the end of the running turn.
-    void runOutTurn() {
-        for (int i = 0; i < 100 && w->game().clock()->isRunning(); ++i)
-            w->game().tick();
-    }
-
     static bool hasUmlaut(const QString &word) {
         static const QRegularExpression umlaut(QStringLiteral("[äöüßÄÖÜẞ]"));
         return word.contains(umlaut);
@@ -369,7 +363,7 @@ private slots:
                 key(QStringLiteral("Return")); // Start Turn has the focus
                 QTRY_COMPARE(w->game().turn(), turn);
             }
-            runOutTurn();
+            QVERIFY(TestUtil::runOutTurn(w->game()));
             if (turn == 1) {
                 QTRY_VERIFY(c.answer->isVisible());
                 QCOMPARE(c.banner->text(), QStringLiteral("Zeit um!"));

@@ -58,12 +58,6 @@ class TestWindowPlay : public QObject {
                 r->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, r).center());
     }
 
-    // Advances the clock to the end of the running turn.
-    void runOutTurn() {
-        for (int i = 0; i < 100 && w->game().clock()->isRunning(); ++i)
-            w->game().tick();
-    }
-
 private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -141,7 +135,7 @@ private slots:
                     key(QStringLiteral("Return")); // Start Turn has the focus
                     QTRY_COMPARE(w->game().turn(), turn);
                 }
-                runOutTurn();
+                QVERIFY(TestUtil::runOutTurn(w->game()));
             }
             CongratulationsWindow *c = CongratulationsWindow::existing();
             QVERIFY(c);
@@ -269,7 +263,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::focusWindow(), 3000);
         QVERIFY(xdotool({"keyup", "Return"}));
         QTest::qWait(300);
-        runOutTurn();
+        QVERIFY(TestUtil::runOutTurn(w->game()));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QVERIFY(xdotool({"windowactivate", "--sync", num(w->winId())}));
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -292,7 +286,7 @@ private slots:
         QVERIFY(c.seconds30->isChecked());
         QCOMPARE(w->preferences().turnSeconds(), 30);
 
-        runOutTurn();
+        QVERIFY(TestUtil::runOutTurn(w->game()));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QVERIFY(c.startTurnButton->isEnabled());
         clickOn(c.startGameButton); // a new game from between the turns
@@ -308,7 +302,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), c.yourWord);
         screenshot(w, QStringLiteral("start_turn_after_start_game"));
 
-        runOutTurn();
+        QVERIFY(TestUtil::runOutTurn(w->game()));
         QVERIFY(c.startTurnButton->isEnabled());
         clickOn(c.endGameButton); // the game abandoned between the turns
         QTRY_COMPARE(w->game().phase(), Game::Phase::Idle);
@@ -347,7 +341,7 @@ private slots:
                     key(QStringLiteral("Return"));
                     QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
                 }
-                runOutTurn();
+                QVERIFY(TestUtil::runOutTurn(w->game()));
             }
             CongratulationsWindow *prompt = CongratulationsWindow::existing();
             QVERIFY(prompt);
