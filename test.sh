@@ -96,12 +96,12 @@ BACKGROUND=()
 echo
 echo "Where the time went (seconds of wall-clock and of processor time; the"
 echo "background runs overlap the steps after their start):"
-printf '  %-40s %5s %5s\n' "" "wall" "cpu"
+printf '  %-46s %5s %5s\n' "" "wall" "cpu"
 for entry in "${TIMES[@]}"; do
   IFS='|' read -r label wall cpu <<< "$entry"
-  printf '  %-40s %5d %5d\n' "$label" "$wall" "$cpu"
+  printf '  %-46s %5d %5d\n' "$label" "$wall" "$cpu"
 done
-printf '  %-40s %5d\n' "total" "$((SECONDS - STARTED))"
+printf '  %-46s %5d\n' "total" "$((SECONDS - STARTED))"
 
 # All runs in one line: ctest ends each with "N% tests passed, F tests failed
 # out of T".
