@@ -124,9 +124,12 @@ build_tree() { # tree [target...]
       ;;
     asan)
       # Only what the unit tests need: their programs, and the program and
-      # session helper a few of them start.
+      # session helper a few of them start. Sources compiled in batches (a
+      # unity build): the instrumented build takes a quarter less time, and
+      # build/ still compiles each source alone, so a missing include shows.
       configure "$ROOT/build/asan" "$ROOT/build/asan-configure.log" -S "$ROOT" -B "$ROOT/build/asan" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEWICK_SANITIZE=ON -DBUILD_TESTING=ON
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBLEWICK_SANITIZE=ON -DBUILD_TESTING=ON \
+        -DCMAKE_UNITY_BUILD=ON
       cmake --build "$ROOT/build/asan" -j"$JOBS" --target unit_tests
       ;;
     *)
