@@ -8,7 +8,17 @@
 namespace Language {
 
 QStringList available() {
-    return {QStringLiteral("en"), QStringLiteral("de")};
+    // The built-in translations are :/translations/tumblewick_<language>.qm.
+    static const QStringList languages = [] {
+        QStringList found{QStringLiteral("en")};
+        const QString prefix = QStringLiteral("tumblewick_");
+        const QStringList files = QDir(QStringLiteral(":/translations"))
+                                      .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files);
+        for (const QString &file : files)
+            found << file.mid(prefix.size()).chopped(3);
+        return found;
+    }();
+    return languages;
 }
 
 QString choose(const QStringList &uiLanguages) {

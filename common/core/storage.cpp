@@ -94,18 +94,18 @@ StoreFile::Read StoreFile::readLines(QStringList &lines, QString *error, TextFil
     return result;
 }
 
-bool StoreFile::changedElsewhere() const {
+std::optional<std::string> StoreFile::replacedElsewhere() const {
     if (presence() != TextFile::Presence::Present)
-        return false;
-    if (m_knownDigest.isEmpty())
-        return true;
+        return std::nullopt;
     // Reading the file again is needed only when its stamp moved.
-    if (stamp() == m_knownStamp)
-        return false;
+    if (!m_knownDigest.isEmpty() && stamp() == m_knownStamp)
+        return std::nullopt;
     std::string bytes;
     if (!TextFile::readBytes(path(), bytes, nullptr))
-        return true;
-    return TextFile::contentDigest(bytes.data(), bytes.size()) != m_knownDigest;
+        return std::nullopt;
+    if (TextFile::contentDigest(bytes.data(), bytes.size()) == m_knownDigest)
+        return std::nullopt;
+    return bytes;
 }
 
 bool StoreFile::write(const QByteArray &bytes, QString *error) {
@@ -141,10 +141,9 @@ std::optional<Store::Failure> Store::write(bool tell) {
     // Another copy saved since this one read the file: both keep their
     // changes. A file that cannot be read now is replaced by this copy's
     // content, as it would have been without the other copy.
-    if (changed && m_file.changedElsewhere()) {
-        std::string theirs;
-        if (TextFile::readBytes(m_file.path(), theirs, nullptr))
-            mergeInto(QByteArray::fromStdString(theirs));
+    if (changed) {
+        if (const std::optional<std::string> theirs = m_file.replacedElsewhere())
+            mergeInto(QByteArray::fromStdString(*theirs));
     }
     const QByteArray bytes = serialized();
     QString reason;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 
 // The user's config folder and the program's three store files in it.
 namespace Storage {
@@ -71,9 +72,11 @@ public:
 
     TextFile::Presence presence() const { return TextFile::presence(path()); }
 
-    // Whether the file holds other bytes than this copy last read or wrote:
-    // true when this copy knows nothing of the file and it exists.
-    bool changedElsewhere() const;
+    // The file's bytes, when they are other than this copy last read or
+    // wrote (another copy has saved since) or this copy knows nothing of the
+    // file; nothing when the file is as this copy left it, is gone, or
+    // cannot be read.
+    std::optional<std::string> replacedElsewhere() const;
 
     // Replaces the file with `bytes`. On success they are what this copy
     // knows of the file; on failure *error says why, in the user's terms.

@@ -40,7 +40,7 @@ void splitLines(const char *data, size_t size, std::vector<std::string> &lines, 
 // between the check and the read. A folder, a pipe or a device (a link to
 // /dev/zero, say, which never ends) is refused, and so is a file larger than
 // any list of words, before its contents are read.
-static bool readAll(const QString &path, std::string &bytes, QString *error) {
+bool readBytes(const QString &path, std::string &bytes, QString *error) {
     const auto fail = [error](const QString &reason) {
         if (error)
             *error = reason;
@@ -105,10 +105,6 @@ static bool readAll(const QString &path, std::string &bytes, QString *error) {
     return true;
 }
 
-bool readBytes(const QString &path, std::string &bytes, QString *error) {
-    return readAll(path, bytes, error);
-}
-
 QByteArray contentDigest(const char *data, size_t size) {
     const QByteArrayView view(data, qsizetype(size));
     // Two seeds make a 128-bit value; with the length, two different
@@ -125,7 +121,7 @@ QByteArray contentDigest(const char *data, size_t size) {
 bool readLines(const QString &path, PackedLines &lines, QString *error, EmptyLines empty,
                int maxLines, PackedLines::Ends ends, QByteArray *digest) {
     std::string bytes;
-    if (!readAll(path, bytes, error))
+    if (!readBytes(path, bytes, error))
         return false;
     if (digest)
         *digest = contentDigest(bytes.data(), bytes.size());

@@ -12,11 +12,9 @@ namespace WordBound {
 
 inline constexpr int MaxLength = 256;
 
-// Whether a row (UTF-8 bytes) is within the bound. A row of more than three
-// bytes per allowed character cannot be, and is not decoded at all.
-bool fits(std::string_view utf8);
-
-// The row decoded, when it fits; an empty string otherwise.
+// The row (UTF-8 bytes) decoded, when it is within the bound; an empty
+// string otherwise. A row of more than three bytes per allowed character
+// cannot be, and is not decoded at all.
 QString decodedIfFits(std::string_view utf8);
 
 } // namespace WordBound
