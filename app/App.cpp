@@ -68,10 +68,9 @@ App *App::instance() {
     return s_app;
 }
 
-GameWindow *App::gameWindow() {
+GameWindow *App::gameWindow(bool showIfNew) {
     return Shared<GameWindow>::instance(
-        [this] { return new GameWindow(*m_game, m_session.preferences()); },
-        GameWindow::VisibleWhenCreated);
+        [this] { return new GameWindow(*m_game, m_session.preferences()); }, showIfNew);
 }
 
 MaintenanceWindow *App::maintenanceWindow(bool showIfNew) {
@@ -102,8 +101,7 @@ GameWindow *App::start() {
         return running;
     // The main window is the first shared window: made hidden, in its idle
     // state, it is shown once everything it needs is loaded.
-    GameWindow *main = Shared<GameWindow>::instance(
-        [this] { return new GameWindow(*m_game, m_session.preferences()); }, false);
+    GameWindow *main = gameWindow(false);
     MaintenanceWindow *maintenance = maintenanceWindow(false);
     m_session.preferences().load();
     SharedWindows::placeContent(maintenance, MaintenanceWindow::HomePosition);

@@ -37,7 +37,7 @@ public:
 
     // The shared windows made from the stores, made when missing (the Open
     // handler of a new Maintenance or High Scores window loads its file).
-    GameWindow *gameWindow();
+    GameWindow *gameWindow(bool showIfNew = true);
     MaintenanceWindow *maintenanceWindow(bool showIfNew = false);
     HighScoresWindow *highScoresWindow(bool showIfNew = true);
     CongratulationsWindow *congratulationsWindow();

@@ -25,15 +25,14 @@ class QWidget;
 //  - Quit, in either bar, is handed back too (HelpMenu::quit for the help
 //    window's bar); the application connects it.
 //
-// A window with a bar of its own (the help window):
-//    QMenuBar *bar = MenuBars::createHelpBar(this);
-//    setMenuBar(bar);                      // QMainWindow; for a plain QWidget
-//                                          // use layout()->setMenuBar(bar)
-//  createHelpBar hands back FilePrintHelp, for the window's own print
-//  handler, and Quit, for the application; the Edit items are wired already. While such a window is
-//  the active window, MenuBar1's application-wide shortcuts step back to the main window's scope,
-//  so Ctrl+P and Ctrl+Q go to the window's own items (two matching shortcuts would be ambiguous,
-//  and Qt would fire neither).
+// A window with a bar of its own (the help window) asks the application for
+// it (AppInterface::createMenuBar), which makes it with createHelpBar and
+// connects the items handed back: Print Help to the window's own print
+// handler, Quit to the application's; the Edit items are wired already.
+// While such a window is the active window, MenuBar1's application-wide
+// shortcuts step back to the main window's scope, so Ctrl+P and Ctrl+Q go to
+// the window's own items (two matching shortcuts would be ambiguous, and Qt
+// would fire neither).
 namespace MenuBars {
 
 // The items of MenuBar1 whose commands belong to the application.

@@ -82,15 +82,12 @@ void Dictionary::markSaved() {
     m_loadedStamp = file().stamp();
 }
 
-void Dictionary::mergeInto(const QByteArray &fileBytes) {
-    const PackedLines theirs =
-        DictionaryFile::parse(fileBytes.constData(), size_t(fileBytes.size()));
+void Dictionary::mergeInto(std::string fileBytes) {
+    const PackedLines theirs = StoreFile::linesOf(std::move(fileBytes), DictionaryFile::EmptyLines);
     PackedLines merged = mergeWords(m_saved ? *m_saved : PackedLines(), m_words->packed(), theirs);
+    takeFromFile(std::move(merged));
     // What the other copy saved is now what this copy's changes are counted
     // from.
-    m_loading = true;
-    m_words->replaceAll(std::move(merged));
-    m_loading = false;
     m_saved = theirs;
 }
 

@@ -35,7 +35,7 @@ protected:
     QByteArray serialized() const override;
     bool changedSinceSaved() const override;
     void markSaved() override;
-    void mergeInto(const QByteArray &fileBytes) override;
+    void mergeInto(std::string fileBytes) override;
 
 private:
     // Replaces the words by what a file holds, as their saved state.

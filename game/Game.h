@@ -134,8 +134,9 @@ public:
     // The tenth score of the High Scores table, as a number.
     using TenthScore = std::function<double()>;
 
-    // The game neither owns the preferences nor the sounds; it takes
-    // ownership of the clock. Without sounds it plays the built-in ones.
+    // The game owns neither the preferences nor the sounds given to it; it
+    // takes ownership of the clock. Without sounds it plays built-in ones of
+    // its own.
     Game(Preferences *preferences, WordSource words, TenthScore tenthScore,
          TurnClock *clock = nullptr, GameSounds *sounds = nullptr, QObject *parent = nullptr);
     ~Game() override;
@@ -153,8 +154,6 @@ public:
     qint32 totalPoints() const { return m_totalPoints; }
     int turn() const { return m_turn; } // 1 to 5; 0 before the first game
     int secondsLeft() const { return m_secondsLeft; }
-    // Whether the countdown runs (a game started without a word has none).
-    bool countingDown() const { return m_clock->isRunning(); }
     bool enteredTopTen() const { return m_enteredTopTen; }
 
 public slots:

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <optional>
 
 GameWindow::GameWindow(Game &game, Preferences &preferences)
     : m_game(game), m_preferences(preferences) {
@@ -356,7 +357,6 @@ const Controls &controlsFor(GameWindow::Situation situation) {
 } // namespace
 
 void GameWindow::showSituation(Situation situation) {
-    m_situation = situation;
     const Controls &c = controlsFor(situation);
     setDefaultButton(c.defaultButton == Default::StartGame   ? m_startGameButton
                      : c.defaultButton == Default::StartTurn ? m_startTurnButton

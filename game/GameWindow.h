@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -45,7 +44,6 @@ public:
         GameOver,
         GameEnded, // by End Game
     };
-    Situation situation() const { return m_situation; }
 
 public slots:
     // Enter: hands Your Word to the game and empties the field.
@@ -64,7 +62,6 @@ private:
     void clearTurnDisplay();
     void showTurnLength(int seconds);
     void updateTurnLengthTabStop();
-    void onPhaseChanged(Game::Phase phase);
     void onGameStarted();
     void onTurnStarted();
     void onTimeUp(const QString &word);
@@ -75,7 +72,6 @@ private:
 
     Game &m_game;
     Preferences &m_preferences;
-    Situation m_situation = Situation::IdleAtLaunch;
     GameNarrator *m_narrator = nullptr;
     // A turn started with the focus in Your Word: its letters are announced.
     bool m_lettersToAnnounce = false;

@@ -66,9 +66,9 @@ void Preferences::markSaved() {
 
 // The settings this copy changed replace the file's; the others are the
 // file's.
-void Preferences::mergeInto(const QByteArray &fileBytes) {
-    const PreferencesFile::Settings theirs = PreferencesFile::parse(TextFile::decoded(
-        PackedLines::split(fileBytes.toStdString(), false, PackedLines::Ends::LFOrCR, 2)));
+void Preferences::mergeInto(std::string fileBytes) {
+    const PreferencesFile::Settings theirs = PreferencesFile::parse(
+        TextFile::decoded(StoreFile::linesOf(std::move(fileBytes), TextFile::EmptyLines::Keep, 2)));
     PreferencesFile::Settings merged = theirs;
     if (m_settings.sound != m_saved.sound)
         merged.sound = m_settings.sound;

@@ -1,9 +1,8 @@
 #include "help/HelpPrinter.h"
 
-#include <QCoreApplication>
-
 #include "common/widgets/fonts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
 #include <QPagedPaintDevice>

@@ -68,10 +68,9 @@ void ScoreBoard::markSaved() {
     m_saved = table();
 }
 
-void ScoreBoard::mergeInto(const QByteArray &fileBytes) {
-    QStringList lines = TextFile::decoded(PackedLines::split(
-        fileBytes.toStdString(), false, PackedLines::Ends::LFOrCR, ScoreTable::Size));
-    const ScoreTable theirs = ScoreTable::fromLines(lines);
+void ScoreBoard::mergeInto(std::string fileBytes) {
+    const ScoreTable theirs = ScoreTable::fromLines(TextFile::decoded(
+        StoreFile::linesOf(std::move(fileBytes), TextFile::EmptyLines::Keep, ScoreTable::Size)));
     const ScoreTable merged = ScoreTable::merged(m_saved, table(), theirs);
     m_saved = theirs;
     m_model->setTable(merged);

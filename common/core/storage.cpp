@@ -62,6 +62,14 @@ void StoreFile::remember(const QByteArray &digest) {
     m_knownStamp = stamp();
 }
 
+// LF, CRLF and a lone CR end a line in every store file.
+static constexpr PackedLines::Ends StoreLineEnds = PackedLines::Ends::LFOrCR;
+
+PackedLines StoreFile::linesOf(std::string bytes, TextFile::EmptyLines empty, int maxLines) {
+    return PackedLines::split(std::move(bytes), empty == TextFile::EmptyLines::Skip, StoreLineEnds,
+                              maxLines);
+}
+
 StoreFile::Read StoreFile::readLines(PackedLines &lines, QString *error, TextFile::EmptyLines empty,
                                      int maxLines) {
     lines = PackedLines();
@@ -79,8 +87,7 @@ StoreFile::Read StoreFile::readLines(PackedLines &lines, QString *error, TextFil
         break;
     }
     QByteArray digest;
-    if (!TextFile::readLines(path(), lines, error, empty, maxLines, PackedLines::Ends::LFOrCR,
-                             &digest))
+    if (!TextFile::readLines(path(), lines, error, empty, maxLines, StoreLineEnds, &digest))
         return Read::Unreadable;
     remember(digest);
     return Read::Done;
@@ -142,8 +149,8 @@ std::optional<Store::Failure> Store::write(bool tell) {
     // changes. A file that cannot be read now is replaced by this copy's
     // content, as it would have been without the other copy.
     if (changed) {
-        if (const std::optional<std::string> theirs = m_file.replacedElsewhere())
-            mergeInto(QByteArray::fromStdString(*theirs));
+        if (std::optional<std::string> theirs = m_file.replacedElsewhere())
+            mergeInto(std::move(*theirs));
     }
     const QByteArray bytes = serialized();
     QString reason;

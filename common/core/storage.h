@@ -69,6 +69,9 @@ public:
                    int maxLines = -1);
     Read readLines(QStringList &lines, QString *error, TextFile::EmptyLines empty,
                    int maxLines = -1);
+    // A store file's bytes cut into lines as readLines() cuts them: a merge
+    // reads the other copy's file so.
+    static PackedLines linesOf(std::string bytes, TextFile::EmptyLines empty, int maxLines = -1);
 
     TextFile::Presence presence() const { return TextFile::presence(path()); }
 
@@ -150,10 +153,7 @@ protected:
     virtual void markSaved() = 0;
     // Another copy has replaced the file: merges its content (the file's
     // bytes) with this copy's changes, and makes the result the content.
-    virtual void mergeInto(const QByteArray &fileBytes) = 0;
-
-    // For loaders: a save that failed no longer counts once the file is read.
-    void clearFailure() { m_keptAfterFailure = false; }
+    virtual void mergeInto(std::string fileBytes) = 0;
 
 private:
     std::optional<Failure> write(bool tell);

@@ -126,6 +126,11 @@ QString itemNear(const QString &text, QAccessible::TextBoundaryType type, int of
     return text.mid(*startOffset, *endOffset - *startOffset);
 }
 
+// The dynamic properties that hold a name and a description set by
+// setQuietName() and setQuietDescription().
+const char *const QuietName = "tumblewickQuietName";
+const char *const QuietDescription = "tumblewickQuietDescription";
+
 // A line edit as a screen reader should see it: Qt's own interface for a line
 // edit, with text that reads whole. Its text attributes are one run over the
 // whole text (Qt's run is empty, and a screen reader then ends the text one
@@ -133,11 +138,6 @@ QString itemNear(const QString &text, QAccessible::TextBoundaryType type, int of
 // offset is found without Qt's default, which spins for ever at the end of
 // the text. A password field tells a star per character, and nothing of
 // what lies around an offset.
-// The dynamic properties that hold a name and a description set by
-// setQuietName() and setQuietDescription().
-const char *const QuietName = "tumblewickQuietName";
-const char *const QuietDescription = "tumblewickQuietDescription";
-
 class LineEditInterface : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {

@@ -63,23 +63,24 @@ int Sound::durationMs() const {
 
 Sound::~Sound() = default;
 
-void Sound::end() {
-    if (!m_playing)
-        return;
+void Sound::stop() {
     m_playing = false;
     m_limit.stop();
     if (m_effect)
         m_effect->stop();
+}
+
+void Sound::end() {
+    if (!m_playing)
+        return;
+    stop();
     emit finished();
 }
 
 void Sound::play() {
-    if (m_playing) {
-        m_playing = false;
-        m_limit.stop();
-        if (m_effect)
-            m_effect->stop();
-    }
+    // Started over: one finished() follows, at the end of this playing.
+    if (m_playing)
+        stop();
     m_playing = true;
     if (playHook()) {
         const int ms = playHook()(m_name);

@@ -41,6 +41,8 @@ signals:
 
 private:
     void examine() const;
+    // Stops playing without a word; end() then tells that the sound ended.
+    void stop();
     void end();
 
     QString m_name;
