@@ -21,7 +21,6 @@ from gi.repository import GLib  # noqa: E402
 
 BIN, ARTIFACTS = sys.argv[1], sys.argv[2]
 WORD = "zebra"
-LETTERS = re.compile(r"^\S(, \S)*$")
 
 log = open(os.path.join(ARTIFACTS, "e2e_atspi_events.txt"), "w")
 events = []  # every event heard: (type, source name, source role, data, focused)
@@ -240,16 +239,17 @@ def find_app():
     return None
 
 
+def main_window_ids():
+    """The X windows of the program's main window, by xdotool."""
+    return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app_proc.pid),
+                           "--name", "^Tumblewick$"], capture_output=True, text=True).stdout.split()
+
+
 def main_frame():
     app = find_app()
     if app is None:
         return None
     return find(app, name="Tumblewick", role="frame")
-
-
-def letters_other_than(pot_before):
-    """The letters of a new scramble, spelled out."""
-    return lambda text: LETTERS.match(text) and text != spelled(pot_before)
 
 
 def announcements(since):
@@ -303,8 +303,7 @@ def run():
     # Return presses Start Game; the focus goes to Your Word, which reads the
     # pot's letters before its name, and the turn, the time and the total as
     # its description. Nothing is announced besides: the focus move says it.
-    wid = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app_proc.pid),
-                          "--name", "^Tumblewick$"], capture_output=True, text=True).stdout.split()
+    wid = main_window_ids()
     if not check(wid, "no X window for the main window"):
         return
     xdo("windowfocus", wid[0])
@@ -443,8 +442,7 @@ def whole_games(helper):
     frame = pump(20, main_frame)
     if not check(frame is not None, "the test copy's main window did not appear"):
         return
-    wid = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(app_proc.pid),
-                          "--name", "^Tumblewick$"], capture_output=True, text=True).stdout.split()
+    wid = main_window_ids()
     if not check(wid, "no X window for the test copy's main window"):
         return
     for game, words, total, high in ((1, 2, 30, True), (2, 0, 0, False)):

@@ -57,8 +57,6 @@ static void addWord(App &app, const QString &word) {
     m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
 }
 
-static void run(App &app, const QStringList &command);
-
 // An item of the main window's menu bar, chosen as the player would.
 static QAction *menuItem(const char *name) {
     return GameWindow::existing()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));

@@ -40,32 +40,28 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box->size(), QSize(264, 295));
         QVERIFY(!(box->windowFlags() & Qt::WindowMinMaxButtonsHint));
-        QCOMPARE(TestUtil::controls(box).titleLabel->text(), QStringLiteral("Tumblewick"));
-        QCOMPARE(TestUtil::controls(box).versionCaption->text(), QStringLiteral("Version:"));
-        QCOMPARE(TestUtil::controls(box).versionLabel->text(), Version::longText());
-        QVERIFY(TestUtil::controls(box).versionLabel->text() != QStringLiteral("1.6.0 Intel"));
-        QVERIFY(
-            TestUtil::controls(box).versionLabel->text().startsWith(Version::shortText() + u' '));
-        QCOMPARE(TestUtil::controls(box).creditsLabel->text().split(u'\n').size(), 5);
-        QCOMPARE(TestUtil::controls(box).creditsLabel->text().split(u'\n').at(0),
-                 QStringLiteral("Developed by"));
-        QCOMPARE(TestUtil::controls(box).creditsLabel->text().split(u'\n').at(3),
-                 QStringLiteral("Sr. Beta Tester"));
-        QCOMPARE(TestUtil::controls(box).emailButton->text(), QStringLiteral("Email Author"));
-        QCOMPARE(TestUtil::controls(box).webSiteButton->text(), QStringLiteral("Visit Web Site"));
-        QCOMPARE(TestUtil::controls(box).storeButton->text(), QStringLiteral("Support Larkspire"));
-        QVERIFY(TestUtil::controls(box).storeButton->isDefault());
-        QCOMPARE(TestUtil::controls(box).storeButton->geometry(), QRect(72, 254, 120, 21));
+        const TestUtil::AboutControls c = TestUtil::controls(box);
+        QCOMPARE(c.titleLabel->text(), QStringLiteral("Tumblewick"));
+        QCOMPARE(c.versionCaption->text(), QStringLiteral("Version:"));
+        QCOMPARE(c.versionLabel->text(), Version::longText());
+        QVERIFY(c.versionLabel->text() != QStringLiteral("1.6.0 Intel"));
+        QVERIFY(c.versionLabel->text().startsWith(Version::shortText() + u' '));
+        QCOMPARE(c.creditsLabel->text().split(u'\n').size(), 5);
+        QCOMPARE(c.creditsLabel->text().split(u'\n').at(0), QStringLiteral("Developed by"));
+        QCOMPARE(c.creditsLabel->text().split(u'\n').at(3), QStringLiteral("Sr. Beta Tester"));
+        QCOMPARE(c.emailButton->text(), QStringLiteral("Email Author"));
+        QCOMPARE(c.webSiteButton->text(), QStringLiteral("Visit Web Site"));
+        QCOMPARE(c.storeButton->text(), QStringLiteral("Support Larkspire"));
+        QVERIFY(c.storeButton->isDefault());
+        QCOMPARE(c.storeButton->geometry(), QRect(72, 254, 120, 21));
         // A screen reader reads the version and the credits as they show;
         // their captions describe them.
-        QAccessibleInterface *version =
-            QAccessible::queryAccessibleInterface(TestUtil::controls(box).versionLabel);
+        QAccessibleInterface *version = QAccessible::queryAccessibleInterface(c.versionLabel);
         QCOMPARE(version->text(QAccessible::Name), Version::longText());
         QCOMPARE(version->text(QAccessible::Description), QStringLiteral("Version"));
-        QAccessibleInterface *credits =
-            QAccessible::queryAccessibleInterface(TestUtil::controls(box).creditsLabel);
+        QAccessibleInterface *credits = QAccessible::queryAccessibleInterface(c.creditsLabel);
         QCOMPARE(credits->text(QAccessible::Name),
-                 QString(TestUtil::controls(box).creditsLabel->text()).replace(u'\n', u' '));
+                 QString(c.creditsLabel->text()).replace(u'\n', u' '));
         QCOMPARE(credits->text(QAccessible::Description), QStringLiteral("Credits"));
         // The About command on an open box brings the same box to the front.
         QCOMPARE(AboutBox::instance(), box);
@@ -138,8 +134,9 @@ private slots:
         AboutBox *box = AboutBox::instance();
         QTest::keyClick(box, Qt::Key_Return);
         // Also with the focus on another button.
-        TestUtil::controls(box).emailButton->setFocus();
-        QTest::keyClick(TestUtil::controls(box).emailButton, Qt::Key_Return);
+        QPushButton *email = TestUtil::controls(box).emailButton;
+        email->setFocus();
+        QTest::keyClick(email, Qt::Key_Return);
         QCOMPARE(urls.opened, QList<QUrl>({QUrl(QStringLiteral(TW_STORE_URL)),
                                            QUrl(QStringLiteral(TW_STORE_URL))}));
         QCOMPARE(AboutBox::existing(), box);

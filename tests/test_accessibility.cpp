@@ -59,6 +59,18 @@ static QAccessibleTextInterface *textOf(QLineEdit *field) {
     return a ? a->textInterface() : nullptr;
 }
 
+// The text before (`which` -1), at (0) or after (1) an offset, as a screen
+// reader asks for it.
+static QString textAround(QAccessibleTextInterface *t, int which, int offset,
+                          QAccessible::TextBoundaryType type, int *start, int *end) {
+    return which < 0   ? t->textBeforeOffset(offset, type, start, end)
+           : which > 0 ? t->textAfterOffset(offset, type, start, end)
+                       : t->textAtOffset(offset, type, start, end);
+}
+
+// Opens a window of the program.
+using Opener = std::function<QWidget *(TestUtil::Program &)>;
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
@@ -68,27 +80,23 @@ private slots:
 
     // Named by their titles, except where a title reads badly aloud.
     void secondaryWindowsAreNamedWindows_data() {
-        QTest::addColumn<std::function<QWidget *(TestUtil::Program &)>>("open");
+        QTest::addColumn<Opener>("open");
         QTest::addColumn<QString>("name");
         QTest::newRow("Maintenance")
-            << std::function<QWidget *(TestUtil::Program &)>(
-                   [](TestUtil::Program &program) { return program.maintenance(); })
+            << Opener([](TestUtil::Program &program) { return program.maintenance(); })
             << QStringLiteral("Maintenance");
         QTest::newRow("High Scores")
-            << std::function<QWidget *(TestUtil::Program &)>(
-                   [](TestUtil::Program &program) { return program.highScores(); })
+            << Opener([](TestUtil::Program &program) { return program.highScores(); })
             << QStringLiteral("High Scores");
         // "About..." would be read "About dot dot dot".
-        QTest::newRow("About") << std::function<QWidget *(TestUtil::Program &)>(
-                                      [](TestUtil::Program &) { return AboutBox::instance(); })
+        QTest::newRow("About") << Opener([](TestUtil::Program &) { return AboutBox::instance(); })
                                << QStringLiteral("About Tumblewick");
         QTest::newRow("Self Test")
-            << std::function<QWidget *(TestUtil::Program &)>(
-                   [](TestUtil::Program &) { return SelfTestWindow::instance(); })
+            << Opener([](TestUtil::Program &) { return SelfTestWindow::instance(); })
             << QStringLiteral("Self Test");
     }
     void secondaryWindowsAreNamedWindows() {
-        QFETCH(std::function<QWidget *(TestUtil::Program &)>, open);
+        QFETCH(Opener, open);
         QFETCH(QString, name);
         TestUtil::ConfigDir config;
         TestUtil::Program program;
@@ -221,9 +229,7 @@ private slots:
                 const bool inside = offset >= 0 && offset <= count;
                 for (int which : {-1, 0, 1}) {
                     int start = -2, end = -2;
-                    const QString got = which < 0 ? t->textBeforeOffset(offset, type, &start, &end)
-                                        : which > 0 ? t->textAfterOffset(offset, type, &start, &end)
-                                                    : t->textAtOffset(offset, type, &start, &end);
+                    const QString got = textAround(t, which, offset, type, &start, &end);
                     const QByteArray where = QStringLiteral("type %1, %2 offset %3: \"%4\" %5..%6")
                                                  .arg(int(type))
                                                  .arg(which < 0   ? "before"
@@ -322,9 +328,7 @@ private slots:
         QAccessibleTextInterface *t = textOf(&field);
         const auto boundary = QAccessible::TextBoundaryType(type);
         int start = -2, end = -2;
-        const QString got = which < 0   ? t->textBeforeOffset(offset, boundary, &start, &end)
-                            : which > 0 ? t->textAfterOffset(offset, boundary, &start, &end)
-                                        : t->textAtOffset(offset, boundary, &start, &end);
+        const QString got = textAround(t, which, offset, boundary, &start, &end);
         QCOMPARE(got, expected);
         QTEST(start, "start");
         QTEST(end, "end");

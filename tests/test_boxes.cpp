@@ -5,7 +5,6 @@
 #include "testutil.h"
 
 #include "app/App.h"
-#include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "scores/CongratulationsWindow.h"
@@ -59,8 +58,6 @@ class TestBoxes : public QObject {
     }
 
 private slots:
-    void initTestCase() { Fonts::installSubstitutions(); }
-
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
         m_program = std::make_unique<TestUtil::Program>();

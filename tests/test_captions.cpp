@@ -8,7 +8,6 @@
 #include "common/core/language.h"
 
 #include "app/App.h"
-#include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "help/AboutBox.h"
@@ -163,10 +162,7 @@ class TestCaptions : public QObject {
 
 private slots:
     // In the language the environment asks for, as the program starts.
-    void initTestCase() {
-        Fonts::installSubstitutions();
-        Language::install(*qApp);
-    }
+    void initTestCase() { Language::install(*qApp); }
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();

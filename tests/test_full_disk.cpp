@@ -433,9 +433,9 @@ private slots:
             QVERIFY(!MaintenanceWindow::existing());
         } else {
             program.app.congratulate(500);
-            auto *name = TestUtil::child<QLineEdit>(CongratulationsWindow::existing(), "NameField");
-            name->setText(QStringLiteral("ADA"));
-            TestUtil::child<QPushButton>(CongratulationsWindow::existing(), "Enter")->click();
+            const auto prompt = TestUtil::controls(CongratulationsWindow::existing());
+            prompt.nameField->setText(QStringLiteral("ADA"));
+            prompt.enterButton->click();
             HighScoresWindow::existing()->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

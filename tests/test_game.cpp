@@ -5,8 +5,6 @@
 
 #include "app/App.h"
 #include "common/core/wordbound.h"
-#include "common/widgets/accessibility.h"
-#include "common/widgets/fonts.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -24,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <optional>
 
 static QString spelled(const QString &letters) {
     QStringList parts;
@@ -100,6 +99,8 @@ class TestGame : public QObject {
     std::unique_ptr<TestUtil::Program> m_program;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
     GameWindow *w = nullptr;
+    // The main window's controls, found once it is open.
+    std::optional<TestUtil::GameControls> ui;
 
     // Seeds the config folder and opens the main window on it.
     // Ten rows scoring 0 by default: any positive total enters the table.
@@ -111,6 +112,7 @@ class TestGame : public QObject {
         m_program = std::make_unique<TestUtil::Program>();
         w = m_program->start();
         QVERIFY(w);
+        ui.emplace(w);
         w->game().setRandom(std::make_unique<Random>(20240611u));
     }
 
@@ -124,23 +126,23 @@ class TestGame : public QObject {
 
     void checkSituation(const Situation &s) {
         const QByteArray where = QByteArray("in situation: ") + s.name;
-        QVERIFY2(TestUtil::controls(w).startGameButton->isEnabled(), where);
-        QVERIFY2(TestUtil::controls(w).startGameButton->isDefault() == s.startGameDefault, where);
-        QVERIFY2(TestUtil::controls(w).startTurnButton->isEnabled() == s.startTurnEnabled, where);
-        QVERIFY2(TestUtil::controls(w).startTurnButton->isDefault() == s.startTurnDefault, where);
-        QVERIFY2(TestUtil::controls(w).enterButton->isEnabled() == s.enterEnabled, where);
-        QVERIFY2(TestUtil::controls(w).enterButton->isDefault() == s.enterDefault, where);
-        QVERIFY2(TestUtil::controls(w).yourWord->isEnabled() == s.yourWordEnabled, where);
-        QVERIFY2(TestUtil::controls(w).turnLengthBox->isEnabled() == s.groupEnabled, where);
+        QVERIFY2(ui->startGameButton->isEnabled(), where);
+        QVERIFY2(ui->startGameButton->isDefault() == s.startGameDefault, where);
+        QVERIFY2(ui->startTurnButton->isEnabled() == s.startTurnEnabled, where);
+        QVERIFY2(ui->startTurnButton->isDefault() == s.startTurnDefault, where);
+        QVERIFY2(ui->enterButton->isEnabled() == s.enterEnabled, where);
+        QVERIFY2(ui->enterButton->isDefault() == s.enterDefault, where);
+        QVERIFY2(ui->yourWord->isEnabled() == s.yourWordEnabled, where);
+        QVERIFY2(ui->turnLengthBox->isEnabled() == s.groupEnabled, where);
         QVERIFY2(timer1()->isActive() == s.timerRunning, where);
         QVERIFY2(game().clock()->isRunning() == s.timerRunning, where);
-        QVERIFY2(TestUtil::controls(w).secondsLeft->isVisible() == s.secondsShown, where);
-        QVERIFY2(TestUtil::controls(w).turnNumber->isVisible() == s.turnShown, where);
-        QVERIFY2(TestUtil::controls(w).turnNumberCaption->isVisible() == s.turnShown, where);
-        QVERIFY2(TestUtil::controls(w).wordWasCaption->isVisible() == s.wordWasShown, where);
-        QVERIFY2(TestUtil::controls(w).answer->isVisible() == s.wordWasShown, where);
+        QVERIFY2(ui->secondsLeft->isVisible() == s.secondsShown, where);
+        QVERIFY2(ui->turnNumber->isVisible() == s.turnShown, where);
+        QVERIFY2(ui->turnNumberCaption->isVisible() == s.turnShown, where);
+        QVERIFY2(ui->wordWasCaption->isVisible() == s.wordWasShown, where);
+        QVERIFY2(ui->answer->isVisible() == s.wordWasShown, where);
         if (s.enterEnabled)
-            QVERIFY2(w->focusWidget() == TestUtil::controls(w).yourWord, where);
+            QVERIFY2(w->focusWidget() == ui->yourWord, where);
     }
 
     // One period of the game's clock.
@@ -162,33 +164,27 @@ class TestGame : public QObject {
     }
 
     void enter(const QString &text) {
-        TestUtil::controls(w).yourWord->setText(text);
-        TestUtil::controls(w).enterButton->click();
+        ui->yourWord->setText(text);
+        ui->enterButton->click();
     }
 
     // The banner timer's period ends.
     void bannerTimeout() {
-        QVERIFY(QMetaObject::invokeMethod(TestUtil::controls(w).bannerTimer, "timeout",
-                                          Qt::DirectConnection));
+        QVERIFY(QMetaObject::invokeMethod(ui->bannerTimer, "timeout", Qt::DirectConnection));
     }
 
     bool bannerShows(const QString &text) const {
-        return TestUtil::controls(w).banner->isVisible() &&
-               TestUtil::controls(w).banner->text() == text;
+        return ui->banner->isVisible() && ui->banner->text() == text;
     }
 
 private slots:
-    void initTestCase() {
-        Fonts::installSubstitutions();
-        Accessibility::install();
-    }
-
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
         m_sounds = std::make_unique<TestUtil::SoundLog>();
     }
 
     void cleanup() {
+        ui.reset();
         m_program.reset();
         w = nullptr;
         m_sounds.reset();
@@ -199,40 +195,40 @@ private slots:
     void wholeGame() {
         open("cat\n", "True\n30\n");
         checkSituation(IdleAtLaunch);
-        QVERIFY(!TestUtil::controls(w).banner->isVisible());
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
-        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
-        QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
-        QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QStringLiteral("0"));
-        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
-        QVERIFY(TestUtil::controls(w).seconds30->isChecked());
+        QVERIFY(!ui->banner->isVisible());
+        QCOMPARE(ui->letterPot->text(), QString());
+        QCOMPARE(ui->yourWord->text(), QString());
+        QCOMPARE(ui->wordsThisTurn->text(), QStringLiteral("0"));
+        QCOMPARE(ui->pointsThisTurn->text(), QStringLiteral("0"));
+        QCOMPARE(ui->totalPoints->text(), QStringLiteral("0"));
+        QVERIFY(ui->seconds30->isChecked());
 
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         for (int turn = 1; turn <= 5; ++turn) {
             bannerTimeout(); // the last turn's banner has gone by now
             checkSituation(TurnRunning);
             QCOMPARE(game().turn(), turn);
-            QCOMPARE(TestUtil::controls(w).turnNumber->text(), QString::number(turn));
-            QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("30"));
-            QVERIFY(TestUtil::controls(w).letterPot->text() != QStringLiteral("cat"));
-            QCOMPARE(TestUtil::controls(w).letterPot->text(), game().scramble());
+            QCOMPARE(ui->turnNumber->text(), QString::number(turn));
+            QCOMPARE(ui->secondsLeft->text(), QStringLiteral("30"));
+            QVERIFY(ui->letterPot->text() != QStringLiteral("cat"));
+            QCOMPARE(ui->letterPot->text(), game().scramble());
             // Two correct words this turn (the only word comes back each time).
             enter(QStringLiteral("cat"));
             enter(QStringLiteral("cat"));
-            QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("2"));
-            QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QStringLiteral("26"));
+            QCOMPARE(ui->wordsThisTurn->text(), QStringLiteral("2"));
+            QCOMPARE(ui->pointsThisTurn->text(), QStringLiteral("26"));
             QCOMPARE(game().totalPoints(), 26 * turn);
-            QCOMPARE(TestUtil::controls(w).totalPoints->text(), QString::number(26 * turn));
-            QVERIFY(!TestUtil::controls(w).banner->isVisible()); // a correct word shows no banner
+            QCOMPARE(ui->totalPoints->text(), QString::number(26 * turn));
+            QVERIFY(!ui->banner->isVisible()); // a correct word shows no banner
 
             QCOMPARE(runOutTurn(), 30);
-            QCOMPARE(TestUtil::controls(w).answer->text(), QStringLiteral("cat"));
+            QCOMPARE(ui->answer->text(), QStringLiteral("cat"));
             if (turn < 5) {
                 checkSituation(BetweenTurns);
                 QVERIFY(bannerShows(QStringLiteral("Time's Up!")));
-                TestUtil::controls(w).startTurnButton->click();
-                QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
-                QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QStringLiteral("0"));
+                ui->startTurnButton->click();
+                QCOMPARE(ui->wordsThisTurn->text(), QStringLiteral("0"));
+                QCOMPARE(ui->pointsThisTurn->text(), QStringLiteral("0"));
                 QCOMPARE(game().wordsThisTurn(), 0);
                 QCOMPARE(game().pointsThisTurn(), 0);
             }
@@ -247,16 +243,16 @@ private slots:
         QVERIFY(CongratulationsWindow::existing()->isVisible());
 
         // The banner hides itself one period later.
-        QVERIFY(TestUtil::controls(w).bannerTimer->isActive());
-        QVERIFY(TestUtil::controls(w).bannerTimer->isSingleShot());
-        QCOMPARE(TestUtil::controls(w).bannerTimer->interval(), 1000);
+        QVERIFY(ui->bannerTimer->isActive());
+        QVERIFY(ui->bannerTimer->isSingleShot());
+        QCOMPARE(ui->bannerTimer->interval(), 1000);
         bannerTimeout();
-        QVERIFY(!TestUtil::controls(w).banner->isVisible());
+        QVERIFY(!ui->banner->isVisible());
 
         // End Game from game over: the last word goes, the totals read 0.
-        TestUtil::controls(w).endGameButton->click();
-        QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
-        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
+        ui->endGameButton->click();
+        QVERIFY(!ui->wordWasCaption->isVisible());
+        QCOMPARE(ui->totalPoints->text(), QStringLiteral("0"));
     }
 
     // The top-ten test through the program's own wiring: a table of ten
@@ -278,12 +274,12 @@ private slots:
                 QByteArray(1, char('A' + row)) + '\t' + QByteArray::number(1000 - 100 * row) + '\n';
         scores += "J\t" + QByteArray::number(tenth) + '\n';
         open("cat\n", "False\n30\n", scores);
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         enter(QStringLiteral("cat"));
         enter(QStringLiteral("cat"));
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
-            TestUtil::controls(w).startTurnButton->click();
+            ui->startTurnButton->click();
         }
         runOutTurn();
         checkSituation(GameOver);
@@ -300,10 +296,10 @@ private slots:
 
     void gameOverWithNothingScored() {
         open("cat\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
-            TestUtil::controls(w).startTurnButton->click();
+            ui->startTurnButton->click();
         }
         runOutTurn();
         checkSituation(GameOver);
@@ -315,11 +311,11 @@ private slots:
 
     void soundOffPlaysNothingButCongratulates() {
         open("cat\n", "False\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         enter(QStringLiteral("cat"));
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
-            TestUtil::controls(w).startTurnButton->click();
+            ui->startTurnButton->click();
         }
         runOutTurn();
         QVERIFY(game().enteredTopTen());
@@ -334,7 +330,7 @@ private slots:
     void soundThatCannotPlayDoesNotStall() {
         m_sounds.reset();
         open("cat\n", "True\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
             QCOMPARE(game().phase(), Game::Phase::TurnEnding);
@@ -342,7 +338,7 @@ private slots:
             waitForTheEndOfTheTurn();
             checkSituation(BetweenTurns);
             QCOMPARE(game().turn(), turn);
-            TestUtil::controls(w).startTurnButton->click();
+            ui->startTurnButton->click();
         }
         enter(QStringLiteral("cat"));
         runOutTurn();
@@ -381,31 +377,31 @@ private slots:
         QFETCH(int, points);
 
         open("cat\n");
-        TestUtil::controls(w).startGameButton->click();
-        const QString pot = TestUtil::controls(w).letterPot->text();
+        ui->startGameButton->click();
+        const QString pot = ui->letterPot->text();
         QVERIFY(!pot.isEmpty());
         QCOMPARE(game().word(), QStringLiteral("cat"));
         enter(entry);
 
-        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
+        QCOMPARE(ui->yourWord->text(), QString());
         QCOMPARE(game().totalPoints(), points);
         QCOMPARE(game().pointsThisTurn(), points);
-        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QString::number(points));
-        QCOMPARE(TestUtil::controls(w).pointsThisTurn->text(), QString::number(points));
+        QCOMPARE(ui->totalPoints->text(), QString::number(points));
+        QCOMPARE(ui->pointsThisTurn->text(), QString::number(points));
         if (banner.isEmpty()) {
-            QVERIFY(!TestUtil::controls(w).banner->isVisible());
+            QVERIFY(!ui->banner->isVisible());
             QCOMPARE(game().wordsThisTurn(), 1);
-            QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("1"));
+            QCOMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
             // The next word of the dictionary, scrambled.
             QCOMPARE(game().word(), QStringLiteral("cat"));
-            QVERIFY(TestUtil::controls(w).letterPot->text() != QStringLiteral("cat"));
-            QCOMPARE(TestUtil::controls(w).letterPot->text(), game().scramble());
+            QVERIFY(ui->letterPot->text() != QStringLiteral("cat"));
+            QCOMPARE(ui->letterPot->text(), game().scramble());
         } else {
             QVERIFY(bannerShows(banner));
-            QCOMPARE(TestUtil::controls(w).letterPot->text(), pot);
+            QCOMPARE(ui->letterPot->text(), pot);
             QCOMPARE(game().word(), QStringLiteral("cat"));
             QCOMPARE(game().wordsThisTurn(), 0);
-            QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
+            QCOMPARE(ui->wordsThisTurn->text(), QStringLiteral("0"));
         }
         checkSituation(TurnRunning);
     }
@@ -413,32 +409,32 @@ private slots:
     void countdownFromSixty() {
         open("cat\n", "False\n60\n");
         QCOMPARE(game().clock()->objectName(), QStringLiteral("Timer1"));
-        TestUtil::controls(w).startGameButton->click();
-        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("60"));
+        ui->startGameButton->click();
+        QCOMPARE(ui->secondsLeft->text(), QStringLiteral("60"));
         QCOMPARE(timer1()->interval(), 1000);
         QVERIFY(!timer1()->isSingleShot());
         for (int left = 59; left >= 1; --left) {
             tick();
-            QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QString::number(left));
+            QCOMPARE(ui->secondsLeft->text(), QString::number(left));
             QVERIFY(timer1()->isActive());
-            QVERIFY(TestUtil::controls(w).secondsLeft->isVisible());
+            QVERIFY(ui->secondsLeft->isVisible());
         }
         // The real timer's period is a tick too: the sixtieth ends the turn.
         QVERIFY(QMetaObject::invokeMethod(timer1(), "timeout", Qt::DirectConnection));
         QCOMPARE(game().secondsLeft(), 0);
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
+        QVERIFY(!ui->secondsLeft->isVisible());
         QVERIFY(bannerShows(QStringLiteral("Time's Up!")));
         checkSituation(BetweenTurns);
     }
 
     void turnLengthWithoutStoredChoiceIsSixty() {
         open("cat\n", "True\n45\n");
-        QVERIFY(!TestUtil::controls(w).turnLengths->checkedButton());
-        TestUtil::controls(w).startGameButton->click();
+        QVERIFY(!ui->turnLengths->checkedButton());
+        ui->startGameButton->click();
         QCOMPARE(game().secondsLeft(), 60);
-        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("60"));
-        QVERIFY(TestUtil::controls(w).seconds60->isChecked());
+        QCOMPARE(ui->secondsLeft->text(), QStringLiteral("60"));
+        QVERIFY(ui->seconds60->isChecked());
         QCOMPARE(w->preferences().turnSeconds(), 60);
         QCOMPARE(runOutTurn(), 60);
     }
@@ -447,36 +443,36 @@ private slots:
     // length of the next turns.
     void turnLengthChosenByRadioButton() {
         open("cat\n", "False\n60\n");
-        QVERIFY(TestUtil::controls(w).seconds60->isChecked());
-        TestUtil::controls(w).seconds90->click();
+        QVERIFY(ui->seconds60->isChecked());
+        ui->seconds90->click();
         QCOMPARE(w->preferences().turnSeconds(), 90);
-        QVERIFY(!TestUtil::controls(w).seconds60->isChecked());
-        TestUtil::controls(w).startGameButton->click();
-        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("90"));
+        QVERIFY(!ui->seconds60->isChecked());
+        ui->startGameButton->click();
+        QCOMPARE(ui->secondsLeft->text(), QStringLiteral("90"));
         QCOMPARE(runOutTurn(), 90);
     }
 
     void startGameMidTurn() {
         open("cat\n", "False\n90\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         runOutTurn();
-        TestUtil::controls(w).startTurnButton->click();
+        ui->startTurnButton->click();
         enter(QStringLiteral("cat"));
         for (int i = 0; i < 10; ++i)
             tick();
         QCOMPARE(game().totalPoints(), 13);
         QCOMPARE(game().turn(), 2);
 
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         checkSituation(TurnRunning);
         QCOMPARE(game().turn(), 1);
-        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QStringLiteral("1"));
+        QCOMPARE(ui->turnNumber->text(), QStringLiteral("1"));
         QCOMPARE(game().totalPoints(), 0);
-        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
-        QCOMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("0"));
+        QCOMPARE(ui->totalPoints->text(), QStringLiteral("0"));
+        QCOMPARE(ui->wordsThisTurn->text(), QStringLiteral("0"));
         QCOMPARE(game().secondsLeft(), 90);
-        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("90"));
-        QVERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
+        QCOMPARE(ui->secondsLeft->text(), QStringLiteral("90"));
+        QVERIFY(!ui->letterPot->text().isEmpty());
     }
 
     // Start Game between turns starts turn 1 of a new game: Start Turn is
@@ -484,52 +480,50 @@ private slots:
     // Enter, the default of the running turn.
     void startGameBetweenTurns() {
         open("cat\n", "False\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         runOutTurn();
         checkSituation(BetweenTurns);
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         checkSituation(TurnRunning);
-        QVERIFY(!TestUtil::controls(w).startTurnButton->isEnabled());
+        QVERIFY(!ui->startTurnButton->isEnabled());
         QVERIFY(!game().startTurn());
-        QVERIFY(TestUtil::controls(w).enterButton->isDefault());
+        QVERIFY(ui->enterButton->isDefault());
         QCOMPARE(game().turn(), 1);
-        TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
-        QTest::keyClick(TestUtil::controls(w).yourWord, Qt::Key_Return);
+        ui->yourWord->setText(QStringLiteral("cat"));
+        QTest::keyClick(ui->yourWord, Qt::Key_Return);
         QCOMPARE(game().totalPoints(), 13);
         QCOMPARE(game().turn(), 1);
     }
 
     void endGameMidTurn() {
         open("cat\n", "True\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         enter(QStringLiteral("cat"));
         tick();
-        TestUtil::controls(w).endGameButton->click();
+        ui->endGameButton->click();
 
         QCOMPARE(game().wordsThisTurn(), 0);
         QCOMPARE(game().pointsThisTurn(), 0);
         QCOMPARE(game().totalPoints(), 0);
-        for (QLabel *counter :
-             {TestUtil::controls(w).wordsThisTurn, TestUtil::controls(w).pointsThisTurn,
-              TestUtil::controls(w).totalPoints})
+        for (QLabel *counter : {ui->wordsThisTurn, ui->pointsThisTurn, ui->totalPoints})
             QCOMPARE(counter->text(), QStringLiteral("0"));
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
-        QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
+        QCOMPARE(ui->letterPot->text(), QString());
+        QCOMPARE(ui->yourWord->text(), QString());
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
-        QVERIFY(TestUtil::controls(w).startGameButton->isDefault());
-        QVERIFY(!TestUtil::controls(w).enterButton->isEnabled());
-        QVERIFY(!TestUtil::controls(w).enterButton->isDefault());
-        QVERIFY(!TestUtil::controls(w).yourWord->isEnabled());
-        QVERIFY(TestUtil::controls(w).turnLengthBox->isEnabled());
-        QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
-        QVERIFY(!TestUtil::controls(w).answer->isVisible());
+        QVERIFY(!ui->secondsLeft->isVisible());
+        QVERIFY(ui->startGameButton->isDefault());
+        QVERIFY(!ui->enterButton->isEnabled());
+        QVERIFY(!ui->enterButton->isDefault());
+        QVERIFY(!ui->yourWord->isEnabled());
+        QVERIFY(ui->turnLengthBox->isEnabled());
+        QVERIFY(!ui->wordWasCaption->isVisible());
+        QVERIFY(!ui->answer->isVisible());
         // Left as they were.
         QCOMPARE(game().turn(), 1);
-        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QString());
-        QVERIFY(TestUtil::controls(w).turnNumber->isVisible());
-        QVERIFY(TestUtil::controls(w).turnNumberCaption->isVisible());
-        QVERIFY(!TestUtil::controls(w).startTurnButton->isEnabled());
+        QCOMPARE(ui->turnNumber->text(), QString());
+        QVERIFY(ui->turnNumber->isVisible());
+        QVERIFY(ui->turnNumberCaption->isVisible());
+        QVERIFY(!ui->startTurnButton->isEnabled());
         // Nothing filed, nothing played.
         QVERIFY(!game().enteredTopTen());
         QVERIFY(m_sounds->played.isEmpty());
@@ -540,14 +534,14 @@ private slots:
     // would resume the abandoned game mid-way), and Return presses Start Game.
     void endGameBetweenTurns() {
         open("cat\n", "False\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         enter(QStringLiteral("cat"));
         runOutTurn();
-        TestUtil::controls(w).endGameButton->click();
-        QVERIFY(!TestUtil::controls(w).startTurnButton->isEnabled());
-        QVERIFY(!TestUtil::controls(w).wordWasCaption->isVisible());
-        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("0"));
-        QVERIFY(TestUtil::controls(w).turnLengthBox->isEnabled());
+        ui->endGameButton->click();
+        QVERIFY(!ui->startTurnButton->isEnabled());
+        QVERIFY(!ui->wordWasCaption->isVisible());
+        QCOMPARE(ui->totalPoints->text(), QStringLiteral("0"));
+        QVERIFY(ui->turnLengthBox->isEnabled());
         QCOMPARE(game().phase(), Game::Phase::Idle);
         QVERIFY(!game().startTurn());
         QCOMPARE(game().turn(), 1);
@@ -555,14 +549,14 @@ private slots:
         QTest::keyClick(w, Qt::Key_Return);
         checkSituation(TurnRunning);
         QCOMPARE(game().turn(), 1);
-        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QStringLiteral("1"));
+        QCOMPARE(ui->turnNumber->text(), QStringLiteral("1"));
     }
 
     void emptyDictionary() {
         TestUtil::MessageBoxes boxes;
         open("");
         QCOMPARE(m_program->maintenance()->words().count(), 0);
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
 
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
@@ -573,11 +567,11 @@ private slots:
         QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
 
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
-        QCOMPARE(TestUtil::controls(w).turnNumber->text(), QStringLiteral("1"));
-        QVERIFY(TestUtil::controls(w).enterButton->isEnabled());
-        QVERIFY(!TestUtil::controls(w).turnLengthBox->isEnabled());
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        QVERIFY(!ui->secondsLeft->isVisible());
+        QCOMPARE(ui->turnNumber->text(), QStringLiteral("1"));
+        QVERIFY(ui->enterButton->isEnabled());
+        QVERIFY(!ui->turnLengthBox->isEnabled());
+        QCOMPARE(ui->letterPot->text(), QString());
 
         // Nothing scores against the empty pot, not even an empty entry.
         enter(QString());
@@ -587,7 +581,7 @@ private slots:
 
         // With a word added, Start Game starts properly.
         m->words().append(QStringLiteral("cat"));
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         checkSituation(TurnRunning);
     }
@@ -596,29 +590,29 @@ private slots:
     void emptyDictionaryMidTurn() {
         TestUtil::MessageBoxes boxes;
         open("cat\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         tick();
         m_program->maintenance()->words().clear();
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY(!timer1()->isActive());
-        QVERIFY(!TestUtil::controls(w).secondsLeft->isVisible());
+        QVERIFY(!ui->secondsLeft->isVisible());
     }
 
     void dictionaryEmptiedDuringTurn() {
         open("cat\n", "False\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         m_program->maintenance()->words().clear();
         enter(QStringLiteral("cat"));
         QCOMPARE(game().totalPoints(), 13);
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        QCOMPARE(ui->letterPot->text(), QString());
         enter(QString());
         QVERIFY(bannerShows(QStringLiteral("Nope!")));
         QCOMPARE(game().totalPoints(), 13);
         // The turn still ends, and the next turn starts without a word.
         runOutTurn();
-        TestUtil::controls(w).startTurnButton->click();
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        ui->startTurnButton->click();
+        QCOMPARE(ui->letterPot->text(), QString());
         QCOMPARE(game().turn(), 2);
     }
 
@@ -637,10 +631,10 @@ private slots:
         QFETCH(QByteArray, dictionary);
         TestUtil::MessageBoxes boxes;
         open(dictionary, "False\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), QString());
+        QCOMPARE(ui->letterPot->text(), QString());
         QVERIFY(!timer1()->isActive());
         enter(QString());
         QVERIFY(bannerShows(QStringLiteral("Nope!")));
@@ -653,7 +647,7 @@ private slots:
         m_sounds.reset(); // the real sounds
         open("cat\n", "True\n30\n");
         QPointer<GameWindow> window = w;
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         runOutTurn();
         QCOMPARE(game().phase(), Game::Phase::TurnEnding);
         window->close();
@@ -665,8 +659,8 @@ private slots:
 
     void enterBeforeFirstGameDoesNothing() {
         open("cat\n");
-        QVERIFY(!TestUtil::controls(w).enterButton->isEnabled());
-        QVERIFY(!TestUtil::controls(w).yourWord->isEnabled());
+        QVERIFY(!ui->enterButton->isEnabled());
+        QVERIFY(!ui->yourWord->isEnabled());
         // Return presses Start Game, the default.
         QTest::keyClick(w, Qt::Key_Return);
         checkSituation(TurnRunning);
@@ -674,14 +668,14 @@ private slots:
 
     void potIsReadOnlyButCopyable() {
         open("cat\n");
-        TestUtil::controls(w).startGameButton->click();
-        const QString pot = TestUtil::controls(w).letterPot->text();
-        QVERIFY(TestUtil::controls(w).letterPot->isReadOnly());
-        QTest::keyClicks(TestUtil::controls(w).letterPot, QStringLiteral("xyz"));
-        QCOMPARE(TestUtil::controls(w).letterPot->text(), pot);
-        TestUtil::controls(w).letterPot->selectAll();
-        QCOMPARE(TestUtil::controls(w).letterPot->selectedText(), pot);
-        TestUtil::controls(w).letterPot->copy();
+        ui->startGameButton->click();
+        const QString pot = ui->letterPot->text();
+        QVERIFY(ui->letterPot->isReadOnly());
+        QTest::keyClicks(ui->letterPot, QStringLiteral("xyz"));
+        QCOMPARE(ui->letterPot->text(), pot);
+        ui->letterPot->selectAll();
+        QCOMPARE(ui->letterPot->selectedText(), pot);
+        ui->letterPot->copy();
         QCOMPARE(QApplication::clipboard()->text(), pot);
     }
 
@@ -726,7 +720,7 @@ private slots:
         const QRect inContent(control->mapTo(content, QPoint(0, 0)), control->size());
         QCOMPARE(inContent, rect);
 
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         enter(QStringLiteral("dog"));
         tick();
         if (control->isVisible()) {
@@ -739,8 +733,7 @@ private slots:
     // What a screen reader reads with Your Word: its name, and its
     // description.
     QString yourWordRead(QAccessible::Text what) {
-        QAccessibleInterface *a =
-            QAccessible::queryAccessibleInterface(TestUtil::controls(w).yourWord);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ui->yourWord);
         return a ? a->text(what) : QString();
     }
 
@@ -748,7 +741,7 @@ private slots:
     // the way the pot shows it, never as a letter and a loose accent.
     void lettersAreSpelledWhole() {
         open("cafe\xcc\x81\n", "False\n30\n");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         const QString letters = yourWordRead(QAccessible::Name).section(u'.', 0, 0);
         QCOMPARE(letters.split(QStringLiteral(", ")).size(), 4);
         QVERIFY(letters.split(QStringLiteral(", ")).contains(QStringLiteral("e\u0301")));
@@ -762,27 +755,27 @@ private slots:
     void lettersComeWithYourWord() {
         open("zebra\n", "False\n30\n");
         TestUtil::ScreenReader reader;
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         QVERIFY(reader.spoken.isEmpty());
-        const QString pot = TestUtil::controls(w).letterPot->text();
+        const QString pot = ui->letterPot->text();
         QCOMPARE(yourWordRead(QAccessible::Name), spelled(pot) + QStringLiteral(". Your Word"));
         QCOMPARE(yourWordRead(QAccessible::Description),
                  QStringLiteral("Turn 1 of 5, 30 seconds left. Total 0 points."));
-        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).letterPot)
-                     ->text(QAccessible::Description),
-                 spelled(pot));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(ui->letterPot)->text(QAccessible::Description),
+            spelled(pot));
         tick();
         enter(QStringLiteral("zebra"));
         QCOMPARE(yourWordRead(QAccessible::Name),
-                 spelled(TestUtil::controls(w).letterPot->text()) + QStringLiteral(". Your Word"));
+                 spelled(ui->letterPot->text()) + QStringLiteral(". Your Word"));
         QCOMPARE(yourWordRead(QAccessible::Description),
                  QStringLiteral("Turn 1 of 5, 29 seconds left. Total 15 points."));
         // Start Game with the focus in Your Word: no focus move reads the
         // letters, so they are announced.
         reader.spoken.clear();
-        TestUtil::controls(w).yourWord->setFocus();
+        ui->yourWord->setFocus();
         m_program->app.game().startGame();
-        QCOMPARE(reader.spoken, QStringList{spelled(TestUtil::controls(w).letterPot->text())});
+        QCOMPARE(reader.spoken, QStringList{spelled(ui->letterPot->text())});
         runOutTurn();
         QCOMPARE(yourWordRead(QAccessible::Name), QStringLiteral("Your Word"));
         QCOMPARE(yourWordRead(QAccessible::Description),
@@ -807,11 +800,11 @@ private slots:
         QFETCH(QString, banner);
         open("zebra\n", "False\n30\n");
         TestUtil::ScreenReader reader;
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         QVERIFY(reader.spoken.isEmpty());
 
         if (entry == QLatin1String("<pot>"))
-            entry = TestUtil::controls(w).letterPot->text();
+            entry = ui->letterPot->text();
         enter(entry);
         enter(entry);
         QCOMPARE(reader.spoken, (QStringList{banner, banner}));
@@ -819,17 +812,17 @@ private slots:
         enter(QStringLiteral("zebra"));
         QCOMPARE(reader.spoken.size(), 3);
         QCOMPARE(reader.spoken.last(), QStringLiteral("Right, 15 points, total 15. Next: ") +
-                                           spelled(TestUtil::controls(w).letterPot->text()));
-        QCOMPARE(w->focusWidget(), TestUtil::controls(w).yourWord);
+                                           spelled(ui->letterPot->text()));
+        QCOMPARE(w->focusWidget(), ui->yourWord);
 
         reader.spoken.clear();
         for (int i = 0; i < 19; ++i)
             tick();
-        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("11"));
+        QCOMPARE(ui->secondsLeft->text(), QStringLiteral("11"));
         QVERIFY(reader.spoken.isEmpty());
         tick();
         QCOMPARE(reader.spoken, QStringList{QStringLiteral("10 seconds left.")});
-        QCOMPARE(TestUtil::controls(w).secondsLeft->text(), QStringLiteral("10"));
+        QCOMPARE(ui->secondsLeft->text(), QStringLiteral("10"));
         runOutTurn();
         QCOMPARE(reader.spoken, (QStringList{QStringLiteral("10 seconds left."),
                                              QStringLiteral("Time's up. The word was zebra.")}));
@@ -840,13 +833,13 @@ private slots:
     void warningWaitsForTheVerdictWhileTyping() {
         open("zebra\n", "False\n30\n");
         TestUtil::ScreenReader reader;
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         for (int i = 0; i < 19; ++i)
             tick();
-        QTest::keyClicks(TestUtil::controls(w).yourWord, QStringLiteral("zeb"));
+        QTest::keyClicks(ui->yourWord, QStringLiteral("zeb"));
         tick();
         QVERIFY(reader.spoken.isEmpty());
-        QTest::keyClick(TestUtil::controls(w).yourWord, Qt::Key_Return);
+        QTest::keyClick(ui->yourWord, Qt::Key_Return);
         QCOMPARE(reader.spoken, QStringList{QStringLiteral("Nope! 10 seconds left.")});
     }
 
@@ -863,14 +856,14 @@ private slots:
         open("zebra\n", "False\n30\n",
              QByteArray("A\t100\nB\t50\n") + QByteArray("C\t0\n").repeated(8));
         TestUtil::ScreenReader reader;
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         if (highScore) {
             for (int i = 0; i < 4; ++i)
                 enter(QStringLiteral("zebra"));
         }
         for (int turn = 1; turn < 5; ++turn) {
             runOutTurn();
-            TestUtil::controls(w).startTurnButton->click();
+            ui->startTurnButton->click();
         }
         reader.spoken.clear();
         runOutTurn();
@@ -900,35 +893,31 @@ private slots:
         open("zebra\n", "False\n30\n");
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
         const QString word = QStringLiteral("zebra");
-        TestUtil::controls(w).startGameButton->click();
+        ui->startGameButton->click();
         QCOMPARE(exposing(window, word), QString());
         enter(word);
         QCOMPARE(exposing(window, word), QString());
         runOutTurn();
-        QVERIFY(TestUtil::controls(w).answer->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(TestUtil::controls(w).answer)
-                     ->text(QAccessible::Name),
-                 word);
-        TestUtil::controls(w).startTurnButton->click();
+        QVERIFY(ui->answer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(ui->answer)->text(QAccessible::Name), word);
+        ui->startTurnButton->click();
         QCOMPARE(exposing(window, word), QString());
         runOutTurn();
-        TestUtil::controls(w).endGameButton->click();
+        ui->endGameButton->click();
         QCOMPARE(exposing(window, word), QString());
     }
 
     // The Letter Pot reads as read-only only; Your Word as editable.
     void fieldStates() {
         open("zebra\n");
-        TestUtil::controls(w).startGameButton->click();
-        QAccessibleInterface *pot =
-            QAccessible::queryAccessibleInterface(TestUtil::controls(w).letterPot);
+        ui->startGameButton->click();
+        QAccessibleInterface *pot = QAccessible::queryAccessibleInterface(ui->letterPot);
         QVERIFY(pot->state().readOnly);
         QVERIFY(!pot->state().editable);
         QCOMPARE(pot->text(QAccessible::Name), QStringLiteral("Letter Pot"));
         QVERIFY(pot->textInterface());
-        QCOMPARE(pot->textInterface()->text(0, 5), TestUtil::controls(w).letterPot->text());
-        QAccessibleInterface *yours =
-            QAccessible::queryAccessibleInterface(TestUtil::controls(w).yourWord);
+        QCOMPARE(pot->textInterface()->text(0, 5), ui->letterPot->text());
+        QAccessibleInterface *yours = QAccessible::queryAccessibleInterface(ui->yourWord);
         QVERIFY(yours->state().editable);
         QVERIFY(!yours->state().readOnly);
     }
@@ -936,23 +925,19 @@ private slots:
     void coloursAndFonts() {
         open("cat\n");
         const QColor red(0xFF, 0x02, 0x14);
-        for (QLabel *l : {TestUtil::controls(w).banner, TestUtil::controls(w).wordWasCaption,
-                          TestUtil::controls(w).answer})
+        for (QLabel *l : {ui->banner, ui->wordWasCaption, ui->answer})
             QCOMPARE(l->palette().color(QPalette::WindowText), red);
-        QCOMPARE(TestUtil::controls(w).secondsLeft->palette().color(QPalette::WindowText),
-                 QColor(0x1A, 0x0A, 0xFF));
-        QCOMPARE(TestUtil::controls(w).letterPot->font().family(),
-                 QStringLiteral("Helvetica Neue"));
-        QCOMPARE(TestUtil::controls(w).letterPot->font().pixelSize(), 22);
-        QCOMPARE(TestUtil::controls(w).turnNumberCaption->font().pixelSize(), 20);
-        QVERIFY(TestUtil::controls(w).wordsCaption->font().bold());
-        QVERIFY(TestUtil::controls(w).startGameButton->font().bold());
-        QVERIFY(!TestUtil::controls(w).seconds90->font().bold());
+        QCOMPARE(ui->secondsLeft->palette().color(QPalette::WindowText), QColor(0x1A, 0x0A, 0xFF));
+        QCOMPARE(ui->letterPot->font().family(), QStringLiteral("Helvetica Neue"));
+        QCOMPARE(ui->letterPot->font().pixelSize(), 22);
+        QCOMPARE(ui->turnNumberCaption->font().pixelSize(), 20);
+        QVERIFY(ui->wordsCaption->font().bold());
+        QVERIFY(ui->startGameButton->font().bold());
+        QVERIFY(!ui->seconds90->font().bold());
         // Where the face is missing, a close one of the same kind is used.
         // (Qt may add the foundry: "Nimbus Sans [urw]".)
-        const QString used = QFontInfo(TestUtil::controls(w).letterPot->font())
-                                 .family()
-                                 .section(QStringLiteral(" ["), 0, 0);
+        const QString used =
+            QFontInfo(ui->letterPot->font()).family().section(QStringLiteral(" ["), 0, 0);
         QVERIFY2(
             QStringList({"Helvetica Neue", "Nimbus Sans", "Liberation Sans", "Helvetica", "Arial"})
                 .contains(used),

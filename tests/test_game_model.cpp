@@ -124,15 +124,21 @@ struct Table {
         return beats;
     }
 
-    // Plays the game to its end, entering `correct` right words in turn 1.
-    void playWholeGame(int correct) {
+    // Starts a game, enters `correct` right words in turn 1, and plays on
+    // until turn `turn` runs.
+    void playToTurn(int turn, int correct) {
         QVERIFY(game->startGame());
         for (int i = 0; i < correct; ++i)
             QCOMPARE(game->enterWord(game->word()), Game::Verdict::Correct);
-        for (int turn = 1; turn < Game::TurnsPerGame; ++turn) {
+        for (int n = 1; n < turn; ++n) {
             runOutTurn();
             game->startTurn();
         }
+    }
+
+    // Plays the game to its end, entering `correct` right words in turn 1.
+    void playWholeGame(int correct) {
+        playToTurn(Game::TurnsPerGame, correct);
         runOutTurn();
     }
 };
@@ -734,12 +740,7 @@ private slots:
     void tenthScoreReadAtGameEnd() {
         Table t({QStringLiteral("cat")}, true, 30);
         t.tenth = 0;
-        QVERIFY(t.game->startGame());
-        QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::Correct);
-        for (int turn = 1; turn < Game::TurnsPerGame; ++turn) {
-            t.runOutTurn();
-            t.game->startTurn();
-        }
+        t.playToTurn(Game::TurnsPerGame, 1);
         t.tenth = 50;
         t.runOutTurn();
         QVERIFY(t.tenthAsked > 0);
@@ -773,12 +774,7 @@ private slots:
         QFETCH(QString, sound);
         QFETCH(int, turn);
         Table t({QStringLiteral("cat")}, true, 30);
-        QVERIFY(t.game->startGame());
-        QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::Correct);
-        for (int n = 1; n < turn; ++n) {
-            t.runOutTurn();
-            t.game->startTurn();
-        }
+        t.playToTurn(turn, 1);
         t.sounds.hold = true;
         t.log.clear();
         t.runOutTurn();
@@ -809,12 +805,7 @@ private slots:
         QFETCH(int, turn);
         Table t({QStringLiteral("cat")}, soundOn, 30);
         t.tenth = 5;
-        QVERIFY(t.game->startGame());
-        QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::Correct);
-        for (int n = 1; n < turn; ++n) {
-            t.runOutTurn();
-            t.game->startTurn();
-        }
+        t.playToTurn(turn, 1);
         t.sounds.hold = true;
         t.log.clear();
         t.runOutTurn();

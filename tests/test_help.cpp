@@ -157,12 +157,12 @@ private slots:
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick Help"));
         QCOMPARE(help->centralWidget()->size(), QSize(400, 396));
         QCOMPARE(help->menuBar()->objectName(), QStringLiteral("MenuBar2"));
-        QCOMPARE(TestUtil::controls(help).helpText->geometry(), QRect(20, 20, 360, 356));
-        QVERIFY(!TestUtil::controls(help).helpText->isReadOnly());
-        QVERIFY(TestUtil::controls(help).helpText->tabChangesFocus());
-        QCOMPARE(TestUtil::controls(help).helpText->horizontalScrollBarPolicy(),
-                 Qt::ScrollBarAlwaysOff);
-        QCOMPARE(TestUtil::controls(help).helpText->toPlainText(), HelpWindow::builtInText());
+        QPlainTextEdit *text = TestUtil::controls(help).helpText;
+        QCOMPARE(text->geometry(), QRect(20, 20, 360, 356));
+        QVERIFY(!text->isReadOnly());
+        QVERIFY(text->tabChangesFocus());
+        QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(text->toPlainText(), HelpWindow::builtInText());
         QCOMPARE(HelpWindow::instance(), help);
     }
 

@@ -169,12 +169,10 @@ private slots:
         const QString notes = dir.filePath("notes.txt");
         QVERIFY(TestUtil::writeBytes(notes, "my notes\n"));
         QFile held(path);
-        if (kind == QLatin1String("folder")) {
-            QVERIFY(QDir().mkdir(path));
+        if (kind == QLatin1String("folder") || kind == QLatin1String("pipe")) {
+            QVERIFY(TestUtil::makeBadFile(path, kind));
         } else if (kind == QLatin1String("link")) {
             QVERIFY(QFile::link(notes, path));
-        } else if (kind == QLatin1String("pipe")) {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else {
             QVERIFY(TestUtil::writeBytes(path, kind == QLatin1String("empty file")
                                                    ? QByteArray()
@@ -272,28 +270,26 @@ private slots:
     // reached; a save never replaces a link it cannot follow, and names the
     // system's reason. A link that can be followed is saved through.
     void linksThatCannotBeFollowed_data() {
-        QTest::addColumn<QString>("setup");
         QTest::addColumn<TextFile::Presence>("presence");
         // The reason told, for what cannot be followed; %1 is the folder.
         QTest::addColumn<QString>("reason");
         using P = TextFile::Presence;
         const QString loop = QStringLiteral("Too many levels of symbolic links");
-        QTest::newRow("missing") << "" << P::Missing << "";
-        QTest::newRow("missing folder on the way") << "" << P::Missing << "";
-        QTest::newRow("a file where a folder should be") << "" << P::Missing << "";
-        QTest::newRow("ordinary file") << "" << P::Present << "";
-        QTest::newRow("link to a file") << "" << P::Present << "";
-        QTest::newRow("link to a link to a file") << "" << P::Present << "";
-        QTest::newRow("link to itself") << "" << P::Unresolvable << loop;
-        QTest::newRow("two links in a loop") << "" << P::Unresolvable << loop;
-        QTest::newRow("folder link in a loop on the way") << "" << P::Unresolvable << loop;
+        QTest::newRow("missing") << P::Missing << "";
+        QTest::newRow("missing folder on the way") << P::Missing << "";
+        QTest::newRow("a file where a folder should be") << P::Missing << "";
+        QTest::newRow("ordinary file") << P::Present << "";
+        QTest::newRow("link to a file") << P::Present << "";
+        QTest::newRow("link to a link to a file") << P::Present << "";
+        QTest::newRow("link to itself") << P::Unresolvable << loop;
+        QTest::newRow("two links in a loop") << P::Unresolvable << loop;
+        QTest::newRow("folder link in a loop on the way") << P::Unresolvable << loop;
         QTest::newRow("dangling link")
-            << "" << P::Unresolvable << "It is a link to \"%1/gone.txt\", which does not exist.";
+            << P::Unresolvable << "It is a link to \"%1/gone.txt\", which does not exist.";
         QTest::newRow("dangling chain")
-            << "" << P::Unresolvable << "It is a link to \"%1/gone.txt\", which does not exist.";
+            << P::Unresolvable << "It is a link to \"%1/gone.txt\", which does not exist.";
         QTest::newRow("link into a missing folder")
-            << "" << P::Unresolvable
-            << "It is a link to \"%1/nowhere/f.txt\", which does not exist.";
+            << P::Unresolvable << "It is a link to \"%1/nowhere/f.txt\", which does not exist.";
     }
     void linksThatCannotBeFollowed() {
         QFETCH(TextFile::Presence, presence);
@@ -302,9 +298,6 @@ private slots:
         QTemporaryDir dir;
         const QString d = dir.path();
         QString path = d + "/tumblewick.txt";
-        const auto link = [](const QString &target, const QString &at) {
-            return QFile::link(target, at);
-        };
         QVERIFY(TestUtil::writeBytes(d + "/words.txt", "old\n"));
         if (setup == QLatin1String("missing folder on the way")) {
             path = d + "/no folder/tumblewick.txt";
@@ -313,26 +306,26 @@ private slots:
         } else if (setup == QLatin1String("ordinary file")) {
             QVERIFY(TestUtil::writeBytes(path, "old\n"));
         } else if (setup == QLatin1String("link to a file")) {
-            QVERIFY(link("words.txt", path));
+            QVERIFY(QFile::link("words.txt", path));
         } else if (setup == QLatin1String("link to a link to a file")) {
-            QVERIFY(link("words.txt", d + "/middle.txt"));
-            QVERIFY(link(d + "/middle.txt", path));
+            QVERIFY(QFile::link("words.txt", d + "/middle.txt"));
+            QVERIFY(QFile::link(d + "/middle.txt", path));
         } else if (setup == QLatin1String("link to itself")) {
-            QVERIFY(link("tumblewick.txt", path));
+            QVERIFY(QFile::link("tumblewick.txt", path));
         } else if (setup == QLatin1String("two links in a loop")) {
-            QVERIFY(link("other.txt", path));
-            QVERIFY(link("tumblewick.txt", d + "/other.txt"));
+            QVERIFY(QFile::link("other.txt", path));
+            QVERIFY(QFile::link("tumblewick.txt", d + "/other.txt"));
         } else if (setup == QLatin1String("folder link in a loop on the way")) {
-            QVERIFY(link("b", d + "/a"));
-            QVERIFY(link("a", d + "/b"));
+            QVERIFY(QFile::link("b", d + "/a"));
+            QVERIFY(QFile::link("a", d + "/b"));
             path = d + "/a/tumblewick.txt";
         } else if (setup == QLatin1String("dangling link")) {
-            QVERIFY(link("gone.txt", path));
+            QVERIFY(QFile::link("gone.txt", path));
         } else if (setup == QLatin1String("dangling chain")) {
-            QVERIFY(link("middle.txt", path));
-            QVERIFY(link(d + "/gone.txt", d + "/middle.txt"));
+            QVERIFY(QFile::link("middle.txt", path));
+            QVERIFY(QFile::link(d + "/gone.txt", d + "/middle.txt"));
         } else if (setup == QLatin1String("link into a missing folder")) {
-            QVERIFY(link(d + "/nowhere/f.txt", path));
+            QVERIFY(QFile::link(d + "/nowhere/f.txt", path));
         }
         reason.replace(QLatin1String("%1"), d);
 

@@ -7,7 +7,6 @@
 
 #include "app/App.h"
 #include "common/widgets/defaultbutton.h"
-#include "common/widgets/fonts.h"
 #include "common/widgets/pendinginput.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
@@ -123,8 +122,6 @@ class TestKeyboard : public QObject {
     }
 
 private slots:
-    void initTestCase() { Fonts::installSubstitutions(); }
-
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
         m_program = std::make_unique<TestUtil::Program>();
@@ -189,74 +186,74 @@ private slots:
     // Game for when the player comes back.
     void gameOverInTopTenFocusesTheName() {
         GameWindow *w = openGame();
-        TestUtil::controls(w).startGameButton->click();
+        const TestUtil::GameControls ui = TestUtil::controls(w);
+        ui.startGameButton->click();
         for (int turn = 1; turn <= 5; ++turn) {
-            TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
-            TestUtil::controls(w).enterButton->click();
+            ui.yourWord->setText(QStringLiteral("cat"));
+            ui.enterButton->click();
             QVERIFY(TestUtil::runOutTurn(w->game()));
             if (turn < 5)
-                TestUtil::controls(w).startTurnButton->click();
+                ui.startTurnButton->click();
         }
         CongratulationsWindow *c = CongratulationsWindow::existing();
         QVERIFY(c);
         // Active itself, not only through the main window it belongs to.
         QTRY_COMPARE(QApplication::activeWindow(), c);
         QCOMPARE(QApplication::focusWidget(), TestUtil::controls(c).nameField);
-        QCOMPARE(w->focusWidget(), TestUtil::controls(w).startGameButton);
+        QCOMPARE(w->focusWidget(), ui.startGameButton);
     }
 
     // A click on Add Word keeps the focus in New Word, so words can be typed
     // one after the other; Tab still reaches the button.
     void addWordKeepsTheFocusInNewWord() {
         MaintenanceWindow *m = m_program->maintenance();
+        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
         QVERIFY(activate(m));
         m->words().replaceAll(std::vector<std::string>{});
-        TestUtil::controls(m).newWord->setFocus();
+        ui.newWord->setFocus();
         for (const char *word : {"alpha", "beta"}) {
-            QTest::keyClicks(TestUtil::controls(m).newWord, QString::fromLatin1(word));
-            QTest::mouseClick(TestUtil::controls(m).addWordButton, Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).newWord);
-            QCOMPARE(TestUtil::controls(m).newWord->text(), QString());
+            QTest::keyClicks(ui.newWord, QString::fromLatin1(word));
+            QTest::mouseClick(ui.addWordButton, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), ui.newWord);
+            QCOMPARE(ui.newWord->text(), QString());
         }
         QCOMPARE(m->words().count(), 2);
         QCOMPARE(m->words().wordAt(1), QStringLiteral("beta"));
-        QVERIFY(TestUtil::controls(m).addWordButton->focusPolicy() & Qt::TabFocus);
-        TestUtil::controls(m).addWordButton->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).addWordButton);
+        QVERIFY(ui.addWordButton->focusPolicy() & Qt::TabFocus);
+        ui.addWordButton->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), ui.addWordButton);
     }
 
     // Tab leaves the word list and goes round every control that takes the
     // keyboard; the arrows still move between the words.
     void tabLeavesTheWordList() {
         MaintenanceWindow *m = m_program->maintenance();
+        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
         QVERIFY(activate(m));
         m->words().replaceAll(std::vector<std::string>{"one", "two", "three"});
-        TestUtil::controls(m).wordList->setFocus();
-        TestUtil::controls(m).wordList->setCurrentIndex(m->words().index(0, 0));
-        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Down);
-        QCOMPARE(TestUtil::controls(m).wordList->currentIndex().row(), 1);
+        ui.wordList->setFocus();
+        ui.wordList->setCurrentIndex(m->words().index(0, 0));
+        QTest::keyClick(ui.wordList, Qt::Key_Down);
+        QCOMPARE(ui.wordList->currentIndex().row(), 1);
 
-        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != TestUtil::controls(m).wordList);
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).deleteWordButton);
+        QTest::keyClick(ui.wordList, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != ui.wordList);
+        QCOMPARE(QApplication::focusWidget(), ui.deleteWordButton);
 
         QList<QWidget *> reached;
-        for (int i = 0; i < 20 && QApplication::focusWidget() != TestUtil::controls(m).wordList;
-             ++i) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != ui.wordList; ++i) {
             reached.append(QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).wordList);
+        QCOMPARE(QApplication::focusWidget(), ui.wordList);
         const QList<QWidget *> expected{
-            TestUtil::controls(m).deleteWordButton, TestUtil::controls(m).addWordButton,
-            TestUtil::controls(m).newWord,          TestUtil::controls(m).loadFileButton,
-            TestUtil::controls(m).saveFileButton,   TestUtil::controls(m).clearTableButton,
-            TestUtil::controls(m).sortTableButton,  TestUtil::controls(m).useDefaultListButton};
+            ui.deleteWordButton, ui.addWordButton,    ui.newWord,         ui.loadFileButton,
+            ui.saveFileButton,   ui.clearTableButton, ui.sortTableButton, ui.useDefaultListButton};
         QCOMPARE(reached, expected);
 
         // Shift+Tab from the list goes back to the last button.
-        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).useDefaultListButton);
+        QTest::keyClick(ui.wordList, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ui.useDefaultListButton);
     }
 
     // The same in High Scores: Tab leaves the table for Clear Scores.

@@ -161,18 +161,14 @@ private slots:
 
     void tabOrderIsCreationOrder() {
         MaintenanceWindow *m = m_program->maintenance();
-        const QList<QWidget *> expected = {TestUtil::controls(m).wordList,
-                                           TestUtil::controls(m).deleteWordButton,
-                                           TestUtil::controls(m).addWordButton,
-                                           TestUtil::controls(m).newWord,
-                                           TestUtil::controls(m).loadFileButton,
-                                           TestUtil::controls(m).saveFileButton,
-                                           TestUtil::controls(m).clearTableButton,
-                                           TestUtil::controls(m).sortTableButton,
-                                           TestUtil::controls(m).useDefaultListButton};
-        QList<QWidget *> chain = {TestUtil::controls(m).wordList};
-        for (QWidget *w = TestUtil::controls(m).wordList->nextInFocusChain();
-             w != TestUtil::controls(m).wordList; w = w->nextInFocusChain()) {
+        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
+        const QList<QWidget *> expected = {
+            ui.wordList,         ui.deleteWordButton, ui.addWordButton,
+            ui.newWord,          ui.loadFileButton,   ui.saveFileButton,
+            ui.clearTableButton, ui.sortTableButton,  ui.useDefaultListButton};
+        QList<QWidget *> chain = {ui.wordList};
+        for (QWidget *w = ui.wordList->nextInFocusChain(); w != ui.wordList;
+             w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus)
                 chain << w;
         }
@@ -220,54 +216,54 @@ private slots:
         QVERIFY(TextFile::writeLines(filePath("thousand.txt"), thousand));
 
         MaintenanceWindow *m = windowWith(start);
-        TestUtil::controls(m).wordCount->setText(QStringLiteral("x"));
+        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
+        ui.wordCount->setText(QStringLiteral("x"));
         const qint64 countedBefore = m->shownCount();
 
         if (operation == "open") {
             QVERIFY(TextFile::writeLines(m_config->file("tumblewickdictionary.txt"), start));
             m->onOpen();
         } else if (operation == "add") {
-            TestUtil::controls(m).newWord->setText(QStringLiteral("zebra"));
-            TestUtil::controls(m).addWordButton->click();
+            ui.newWord->setText(QStringLiteral("zebra"));
+            ui.addWordButton->click();
         } else if (operation == "add empty") {
-            TestUtil::controls(m).addWordButton->click();
+            ui.addWordButton->click();
         } else if (operation == "delete") {
             m->show(); // a word is picked in the shown list
-            TestUtil::controls(m).wordList->setCurrentIndex(m->words().index(5, 0));
-            TestUtil::controls(m).deleteWordButton->click();
+            ui.wordList->setCurrentIndex(m->words().index(5, 0));
+            ui.deleteWordButton->click();
         } else if (operation == "delete none") {
-            TestUtil::controls(m).deleteWordButton->click();
+            ui.deleteWordButton->click();
         } else if (operation == "load") {
             m_dialogs->openAnswer = filePath("thousand.txt");
-            TestUtil::controls(m).loadFileButton->click();
+            ui.loadFileButton->click();
         } else if (operation == "load cancel") {
-            TestUtil::controls(m).loadFileButton->click();
+            ui.loadFileButton->click();
         } else if (operation == "load missing") {
             m_dialogs->openAnswer = filePath("vanished.txt");
-            TestUtil::controls(m).loadFileButton->click();
+            ui.loadFileButton->click();
         } else if (operation == "clear ok") {
-            TestUtil::controls(m).clearTableButton->click();
+            ui.clearTableButton->click();
         } else if (operation == "clear cancel") {
             m_boxes->answer = QMessageBox::Cancel;
-            TestUtil::controls(m).clearTableButton->click();
+            ui.clearTableButton->click();
         } else if (operation == "default") {
-            TestUtil::controls(m).useDefaultListButton->click();
+            ui.useDefaultListButton->click();
         } else if (operation == "fixit") {
             m->removeWordsWithApostrophes();
         } else if (operation == "sort") {
-            TestUtil::controls(m).sortTableButton->click();
+            ui.sortTableButton->click();
         } else if (operation == "save") {
             m_dialogs->saveAnswer = filePath("saved.txt");
-            TestUtil::controls(m).saveFileButton->click();
+            ui.saveFileButton->click();
         } else {
             QFAIL("unknown operation");
         }
         QCOMPARE(m->words().count(), rows);
-        QCOMPARE(TestUtil::controls(m).wordCount->text(), counter);
+        QCOMPARE(ui.wordCount->text(), counter);
         QCOMPARE(m->shownCount(), noWords < 0 ? countedBefore : qint64(noWords));
         // A screen reader reads the count as it shows; the caption describes it.
-        QAccessibleInterface *a =
-            QAccessible::queryAccessibleInterface(TestUtil::controls(m).wordCount);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ui.wordCount);
         QCOMPARE(a->text(QAccessible::Name), counter);
         QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Number of words"));
     }
@@ -311,38 +307,38 @@ private slots:
     // default; Return presses it from the list and from the field.
     void defaultButtonFollowsClickAndTyping() {
         MaintenanceWindow *m = windowWith({"apple", "banana", "cherry"});
+        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m));
 
-        const QRect second = TestUtil::controls(m).wordList->visualRect(m->words().index(1, 0));
-        QTest::mouseClick(TestUtil::controls(m).wordList->viewport(), Qt::LeftButton, {},
-                          second.center());
-        QVERIFY(TestUtil::controls(m).deleteWordButton->isDefault());
-        QVERIFY(!TestUtil::controls(m).addWordButton->isDefault());
-        QCOMPARE(TestUtil::controls(m).wordList->selectionModel()->selectedIndexes().size(), 1);
+        const QRect second = ui.wordList->visualRect(m->words().index(1, 0));
+        QTest::mouseClick(ui.wordList->viewport(), Qt::LeftButton, {}, second.center());
+        QVERIFY(ui.deleteWordButton->isDefault());
+        QVERIFY(!ui.addWordButton->isDefault());
+        QCOMPARE(ui.wordList->selectionModel()->selectedIndexes().size(), 1);
 
-        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Return);
+        QTest::keyClick(ui.wordList, Qt::Key_Return);
         QCOMPARE(wordsOf(m), QStringList({"apple", "cherry"}));
-        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("2"));
+        QCOMPARE(ui.wordCount->text(), QStringLiteral("2"));
         // The deleted row took the selection with it: Return does nothing.
-        QVERIFY(TestUtil::controls(m).wordList->selectionModel()->selectedIndexes().isEmpty());
-        QTest::keyClick(TestUtil::controls(m).wordList, Qt::Key_Return);
+        QVERIFY(ui.wordList->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(ui.wordList, Qt::Key_Return);
         QCOMPARE(m->words().count(), 2);
 
-        QTest::keyClicks(TestUtil::controls(m).newWord, QStringLiteral("Date"));
-        QVERIFY(TestUtil::controls(m).addWordButton->isDefault());
-        QVERIFY(!TestUtil::controls(m).deleteWordButton->isDefault());
-        QTest::keyClick(TestUtil::controls(m).newWord, Qt::Key_Return);
+        QTest::keyClicks(ui.newWord, QStringLiteral("Date"));
+        QVERIFY(ui.addWordButton->isDefault());
+        QVERIFY(!ui.deleteWordButton->isDefault());
+        QTest::keyClick(ui.newWord, Qt::Key_Return);
         QCOMPARE(wordsOf(m), QStringList({"apple", "cherry", "Date"}));
-        QVERIFY(TestUtil::controls(m).newWord->text().isEmpty());
+        QVERIFY(ui.newWord->text().isEmpty());
         // Emptying the field is a change too: Add stays the default, and
         // Return on the empty field adds nothing.
-        QVERIFY(TestUtil::controls(m).addWordButton->isDefault());
-        QTest::keyClick(TestUtil::controls(m).newWord, Qt::Key_Return);
+        QVERIFY(ui.addWordButton->isDefault());
+        QTest::keyClick(ui.newWord, Qt::Key_Return);
         QCOMPARE(m->words().count(), 3);
 
         QVERIFY(!m->onWordClicked());
-        QVERIFY(TestUtil::controls(m).deleteWordButton->isDefault());
+        QVERIFY(ui.deleteWordButton->isDefault());
     }
 
     void clearTableAsksFirst_data() {

@@ -84,8 +84,7 @@ class TestScoresWindows : public QObject {
     // Double-clicks a cell of the list and returns the in-place editor, if any.
     static QLineEdit *editCell(HighScoresWindow *g, int row, int column) {
         QTableView *view = TestUtil::controls(g).scoreTable;
-        const QRect cell =
-            view->visualRect(TestUtil::controls(g).scoreTable->model()->index(row, column));
+        const QRect cell = view->visualRect(view->model()->index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         return view->findChild<QLineEdit *>();
@@ -473,17 +472,17 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(w));
             endGame(total);
             CongratulationsWindow *c = CongratulationsWindow::existing();
+            const TestUtil::CongratulationsControls ui = TestUtil::controls(c);
             // Active itself, not only through the main window it belongs to.
             QTRY_COMPARE(QApplication::activeWindow(), c);
-            QCOMPARE(QApplication::focusWidget(), TestUtil::controls(c).nameField);
-            QCOMPARE(TestUtil::controls(c).nameField->selectedText(),
-                     TestUtil::controls(c).nameField->text());
+            QCOMPARE(QApplication::focusWidget(), ui.nameField);
+            QCOMPARE(ui.nameField->selectedText(), ui.nameField->text());
             QCOMPARE(c->accessibleDescription(),
                      QStringLiteral("Your score of %1 is in the top ten.").arg(total));
-            QCOMPARE(TestUtil::controls(c).messageLabel->text(),
+            QCOMPARE(ui.messageLabel->text(),
                      QStringLiteral("Congratulations!  Your score is in the top ten."));
-            QTest::keyClicks(TestUtil::controls(c).nameField, name);
-            QTest::mouseClick(TestUtil::controls(c).enterButton, Qt::LeftButton);
+            QTest::keyClicks(ui.nameField, name);
+            QTest::mouseClick(ui.enterButton, Qt::LeftButton);
             QCOMPARE(m_program->session.scores().lastFiledName(), name);
         }
         QCOMPARE(rowsOf(HighScoresWindow::existing()).section(u'|', 0, 1),

@@ -442,19 +442,11 @@ private slots:
     void offerBoxFitsTheScreen_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("description");
-        const auto repeated = [](const QString &piece, int n) {
-            QString s;
-            for (int i = 0; i < n; ++i)
-                s += piece;
-            return s;
-        };
-        QTest::newRow("paragraph separators")
-            << "2.0" << repeated(QStringLiteral("new\u2029"), 300);
-        QTest::newRow("line separators") << "2.0" << repeated(QStringLiteral("new\u2028"), 300);
+        QTest::newRow("paragraph separators") << "2.0" << QStringLiteral("new\u2029").repeated(300);
+        QTest::newRow("line separators") << "2.0" << QStringLiteral("new\u2028").repeated(300);
         QTest::newRow("vertical tabs and form feeds")
-            << "2.0" << repeated(QStringLiteral("new\v\f"), 300);
-        QTest::newRow("next-line characters")
-            << "2.0" << repeated(QStringLiteral("new\u0085"), 300);
+            << "2.0" << QStringLiteral("new\v\f").repeated(300);
+        QTest::newRow("next-line characters") << "2.0" << QStringLiteral("new\u0085").repeated(300);
         QTest::newRow("one word of a thousand letters") << "2.0" << QString(1000, u'W');
         QTest::newRow("longest version of wide letters")
             << QString(UpdateFeed::MaxVersionChars, u'W') << "Fixes.";

@@ -58,6 +58,13 @@ private:
     ConfigAt m_at{m_dir.path()};
 };
 
+// Closes every shared window and lets deferred deletions run, so the next
+// test starts with none.
+inline void closeAllWindows() {
+    SharedWindows::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The program as main() makes it: the player's data (the session) and the
 // application on it. start() runs the start-up and returns the main window.
 // Make it after the test's config folder, so that it goes first.
@@ -78,8 +85,7 @@ struct Program {
         const bool answered = MsgBox::hasHook();
         if (!answered)
             MsgBox::setHook([](QMessageBox &) { return nullptr; });
-        SharedWindows::closeAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAllWindows();
         if (!answered)
             MsgBox::setHook(nullptr);
     }
@@ -262,13 +268,6 @@ inline bool runOutTurn(Game &game) {
     for (int i = 0; i < 1000 && game.clock()->isRunning(); ++i)
         game.tick();
     return !game.clock()->isRunning();
-}
-
-// Closes every shared window and lets deferred deletions run, so the next
-// test starts with none.
-inline void closeAllWindows() {
-    SharedWindows::closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace TestUtil

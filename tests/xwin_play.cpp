@@ -27,6 +27,7 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
+#include <optional>
 
 using namespace XWin;
 
@@ -40,12 +41,15 @@ class TestWindowPlay : public QObject {
     std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
     GameWindow *w = nullptr;
+    // The main window's controls, found once it is open.
+    std::optional<GameControls> ui;
 
     // Opens the program on a dictionary of one word, as main() does.
     void open(const QByteArray &prefs) {
         QVERIFY(TestUtil::seedOneWordGame(*m_config, prefs));
         m_program = std::make_unique<TestUtil::Program>();
         w = m_program->start();
+        ui.emplace(w);
         w->game().setRandom(std::make_unique<Random>(20240611u));
         bringToFront(w);
     }
@@ -70,6 +74,7 @@ private slots:
     }
 
     void cleanup() {
+        ui.reset();
         m_program.reset();
         w = nullptr;
         m_boxes.reset();
@@ -81,19 +86,19 @@ private slots:
     void clickOnEnterThenTypeOn() {
         TestUtil::SoundLog quiet;
         open("False\n30\n");
-        clickOn(TestUtil::controls(w).startGameButton);
-        QTRY_VERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(w).yourWord);
+        clickOn(ui->startGameButton);
+        QTRY_VERIFY(!ui->letterPot->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ui->yourWord);
 
         type(QStringLiteral("cat"));
-        clickOn(TestUtil::controls(w).enterButton);
-        QTRY_COMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("1"));
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(w).yourWord);
+        clickOn(ui->enterButton);
+        QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), ui->yourWord);
 
         type(QStringLiteral("cat"));
         key(QStringLiteral("Return"));
-        QTRY_COMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("2"));
-        QCOMPARE(TestUtil::controls(w).totalPoints->text(), QStringLiteral("26"));
+        QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("2"));
+        QCOMPARE(ui->totalPoints->text(), QStringLiteral("26"));
         screenshot(w, QStringLiteral("two_words"));
     }
 
@@ -125,11 +130,11 @@ private slots:
         open("False\n30\n");
         for (int game = 0; game < 3; ++game) {
             bringToFront(w);
-            clickOn(TestUtil::controls(w).startGameButton);
-            QTRY_VERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
+            clickOn(ui->startGameButton);
+            QTRY_VERIFY(!ui->letterPot->text().isEmpty());
             type(QStringLiteral("cat"));
             key(QStringLiteral("Return"));
-            QTRY_COMPARE(TestUtil::controls(w).wordsThisTurn->text(), QStringLiteral("1"));
+            QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
             for (int turn = 1; turn <= 5; ++turn) {
                 if (turn > 1) {
                     key(QStringLiteral("Return")); // Start Turn has the focus
@@ -167,8 +172,8 @@ private slots:
             QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"});
         });
         open("True\n30\n");
-        clickOn(TestUtil::controls(w).startGameButton);
-        QTRY_VERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
+        clickOn(ui->startGameButton);
+        QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         for (int i = 0; i < 29; ++i)
             w->game().tick();
         QVERIFY(xdotool({"keydown", "Return"}));
@@ -179,10 +184,10 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QCOMPARE(w->game().turn(), 1);
-        QVERIFY(TestUtil::controls(w).wordWasCaption->isVisible());
-        QVERIFY(TestUtil::controls(w).answer->isVisible());
-        QVERIFY(TestUtil::controls(w).startTurnButton->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(w).startTurnButton);
+        QVERIFY(ui->wordWasCaption->isVisible());
+        QVERIFY(ui->answer->isVisible());
+        QVERIFY(ui->startTurnButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ui->startTurnButton);
         screenshot(w, QStringLiteral("between_turns"));
         // A key pressed now acts as usual.
         key(QStringLiteral("Return"));
@@ -199,18 +204,17 @@ private slots:
     void returnHeldAcrossTheEndOfEveryTurn() {
         HeldBackSound sound;
         open("True\n30\n");
-        GameControls c = TestUtil::controls(w);
-        clickOn(c.startGameButton);
-        QTRY_VERIFY(!c.letterPot->text().isEmpty());
+        clickOn(ui->startGameButton);
+        QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
             if (turn > 1) {
                 key(QStringLiteral("Return")); // a fresh press on Start Turn
                 QTRY_COMPARE(w->game().turn(), turn);
-                QTRY_COMPARE(QApplication::focusWidget(), c.yourWord);
+                QTRY_COMPARE(QApplication::focusWidget(), ui->yourWord);
             }
             type(QStringLiteral("cat"));
             key(QStringLiteral("Return"));
-            QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
+            QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
             // The real clock ends the turn two seconds after the key goes down.
             while (w->game().secondsLeft() > 2)
                 w->game().tick();
@@ -223,18 +227,18 @@ private slots:
             QTest::qWait(300);
 
             QCOMPARE(w->game().turn(), turn);
-            QVERIFY(c.wordWasCaption->isVisible());
-            QVERIFY(c.answer->isVisible());
+            QVERIFY(ui->wordWasCaption->isVisible());
+            QVERIFY(ui->answer->isVisible());
             if (turn < Game::TurnsPerGame) {
                 QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
-                QVERIFY(c.startTurnButton->isEnabled());
-                QCOMPARE(QApplication::focusWidget(), c.startTurnButton);
+                QVERIFY(ui->startTurnButton->isEnabled());
+                QCOMPARE(QApplication::focusWidget(), ui->startTurnButton);
                 if (turn == 1)
                     screenshot(w, QStringLiteral("held_return_between_turns"));
             }
         }
         QCOMPARE(w->game().phase(), Game::Phase::GameOver);
-        QCOMPARE(c.totalPoints->text(), QStringLiteral("65"));
+        QCOMPARE(ui->totalPoints->text(), QStringLiteral("65"));
         CongratulationsWindow *prompt = CongratulationsWindow::existing();
         QVERIFY(prompt && prompt->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), prompt);
@@ -254,9 +258,8 @@ private slots:
     void returnLetGoWhileTheProgramHadNoKeyboard() {
         TestUtil::SoundLog quiet;
         open("False\n30\n");
-        GameControls c = TestUtil::controls(w);
-        clickOn(c.startGameButton);
-        QTRY_VERIFY(!c.letterPot->text().isEmpty());
+        clickOn(ui->startGameButton);
+        QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         QVERIFY(xdotool({"keydown", "Return"}));
         QTest::qWait(800); // the key repeats
         QVERIFY(xdotool({"windowminimize", "--sync", num(w->winId())}));
@@ -267,7 +270,7 @@ private slots:
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QVERIFY(xdotool({"windowactivate", "--sync", num(w->winId())}));
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTRY_COMPARE(QApplication::focusWidget(), c.startTurnButton);
+        QTRY_COMPARE(QApplication::focusWidget(), ui->startTurnButton);
         key(QStringLiteral("Return"));
         QTRY_COMPARE(w->game().turn(), 2);
     }
@@ -278,43 +281,42 @@ private slots:
     void startTurnOnlyBetweenTurns() {
         TestUtil::SoundLog quiet;
         open("False\n30\n");
-        GameControls c = TestUtil::controls(w);
-        clickOn(c.startGameButton);
-        QTRY_VERIFY(!c.letterPot->text().isEmpty());
-        QVERIFY(!c.turnLengthBox->isEnabled());
-        clickOnRadio(c.seconds60);
-        QVERIFY(c.seconds30->isChecked());
+        clickOn(ui->startGameButton);
+        QTRY_VERIFY(!ui->letterPot->text().isEmpty());
+        QVERIFY(!ui->turnLengthBox->isEnabled());
+        clickOnRadio(ui->seconds60);
+        QVERIFY(ui->seconds30->isChecked());
         QCOMPARE(w->preferences().turnSeconds(), 30);
 
         QVERIFY(TestUtil::runOutTurn(w->game()));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
-        QVERIFY(c.startTurnButton->isEnabled());
-        clickOn(c.startGameButton); // a new game from between the turns
+        QVERIFY(ui->startTurnButton->isEnabled());
+        clickOn(ui->startGameButton); // a new game from between the turns
         QTRY_COMPARE(w->game().phase(), Game::Phase::TurnRunning);
         QCOMPARE(w->game().turn(), 1);
-        QVERIFY(!c.startTurnButton->isEnabled());
+        QVERIFY(!ui->startTurnButton->isEnabled());
         w->game().tick();
         const int seconds = w->game().secondsLeft();
-        clickOn(c.startTurnButton);
+        clickOn(ui->startTurnButton);
         QCOMPARE(w->game().turn(), 1);
         QCOMPARE(w->game().secondsLeft(), seconds);
-        QCOMPARE(c.turnNumber->text(), QStringLiteral("1"));
-        QCOMPARE(QApplication::focusWidget(), c.yourWord);
+        QCOMPARE(ui->turnNumber->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), ui->yourWord);
         screenshot(w, QStringLiteral("start_turn_after_start_game"));
 
         QVERIFY(TestUtil::runOutTurn(w->game()));
-        QVERIFY(c.startTurnButton->isEnabled());
-        clickOn(c.endGameButton); // the game abandoned between the turns
+        QVERIFY(ui->startTurnButton->isEnabled());
+        clickOn(ui->endGameButton); // the game abandoned between the turns
         QTRY_COMPARE(w->game().phase(), Game::Phase::Idle);
-        QVERIFY(!c.startTurnButton->isEnabled());
-        clickOn(c.startTurnButton);
+        QVERIFY(!ui->startTurnButton->isEnabled());
+        clickOn(ui->startTurnButton);
         QCOMPARE(w->game().phase(), Game::Phase::Idle);
-        QCOMPARE(c.turnNumber->text(), QString());
+        QCOMPARE(ui->turnNumber->text(), QString());
         QVERIFY(!w->game().clock()->isRunning());
         // Between games the lengths can be chosen again.
-        QVERIFY(c.turnLengthBox->isEnabled());
-        clickOnRadio(c.seconds60);
-        QTRY_VERIFY(c.seconds60->isChecked());
+        QVERIFY(ui->turnLengthBox->isEnabled());
+        clickOnRadio(ui->seconds60);
+        QTRY_VERIFY(ui->seconds60->isChecked());
         QCOMPARE(w->preferences().turnSeconds(), 60);
     }
 
@@ -326,11 +328,10 @@ private slots:
     void namePromptOverTheGameForEachPlayer() {
         TestUtil::SoundLog quiet;
         open("False\n30\n");
-        GameControls c = TestUtil::controls(w);
         for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Bob")}) {
             bringToFront(w);
-            clickOn(c.startGameButton);
-            QTRY_VERIFY(!c.letterPot->text().isEmpty());
+            clickOn(ui->startGameButton);
+            QTRY_VERIFY(!ui->letterPot->text().isEmpty());
             for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
                 if (turn > 1) {
                     key(QStringLiteral("Return"));
@@ -339,7 +340,7 @@ private slots:
                 if (turn == 1) {
                     type(QStringLiteral("cat"));
                     key(QStringLiteral("Return"));
-                    QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
+                    QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
                 }
                 QVERIFY(TestUtil::runOutTurn(w->game()));
             }
@@ -385,21 +386,22 @@ private slots:
         open("False\n30\n");
         App::instance()->showMaintenance();
         MaintenanceWindow *m = MaintenanceWindow::existing();
+        const TestUtil::MaintenanceControls mc = TestUtil::controls(m);
         bringToFront(m);
-        clickOn(TestUtil::controls(m).newWord);
+        clickOn(mc.newWord);
         type(QStringLiteral("zebra"));
-        clickOn(TestUtil::controls(m).addWordButton);
+        clickOn(mc.addWordButton);
         QTRY_COMPARE(m->words().count(), 2);
-        QCOMPARE(QApplication::focusWidget(), TestUtil::controls(m).newWord);
+        QCOMPARE(QApplication::focusWidget(), mc.newWord);
         type(QStringLiteral("yak"));
         key(QStringLiteral("Return")); // Add Word is the default now
         QTRY_COMPARE(m->words().count(), 3);
         QCOMPARE(m->words().wordAt(2), QStringLiteral("yak"));
 
-        clickOn(TestUtil::controls(m).wordList->viewport());
-        QTRY_COMPARE(QApplication::focusWidget(), TestUtil::controls(m).wordList);
+        clickOn(mc.wordList->viewport());
+        QTRY_COMPARE(QApplication::focusWidget(), mc.wordList);
         key(QStringLiteral("Tab"));
-        QTRY_VERIFY(QApplication::focusWidget() != TestUtil::controls(m).wordList);
+        QTRY_VERIFY(QApplication::focusWidget() != mc.wordList);
         QCOMPARE(QApplication::focusWidget()->window(), m);
         screenshot(m, QStringLiteral("maintenance"));
 
