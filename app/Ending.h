@@ -8,12 +8,13 @@ class App;
 namespace Ending {
 
 // Catches the three signals. Call first thing in main(), before any thread
-// exists; a signal that arrives before watch() waits for the event loop.
+// exists; a signal that arrives before watch() waits for it.
 // A signal ignored when the program started (nohup) stays ignored.
 void catchSignals();
 
-// Once the application exists: a caught signal is handed to
-// App::endBySignal().
+// Once the application exists, before it starts: a caught signal is handed
+// to App::endBySignal() by the first event loop that runs, the loop of a
+// message box at start-up included.
 void watch(App &app);
 
 } // namespace Ending

@@ -179,62 +179,50 @@ private:
         }
     }
 
-    template <class TextArea> static void runOnTextArea(TextArea *t, EditCommand c) {
+    // QLineEdit, QPlainTextEdit and QTextEdit share the names of these
+    // commands; only Clear differs.
+    template <class Field> static void runOn(Field *f, EditCommand c) {
         switch (c) {
         case EditCommand::Undo:
-            t->undo();
+            f->undo();
             break;
         case EditCommand::Cut:
-            t->cut();
+            f->cut();
             break;
         case EditCommand::Copy:
-            t->copy();
+            f->copy();
             break;
         case EditCommand::Paste:
-            t->paste();
+            f->paste();
             break;
-        case EditCommand::Clear: {
-            QTextCursor cursor = t->textCursor();
-            cursor.removeSelectedText();
-            t->setTextCursor(cursor);
+        case EditCommand::Clear:
+            clear(f);
             break;
-        }
         case EditCommand::SelectAll:
-            t->selectAll();
+            f->selectAll();
             break;
         }
     }
 
+    // del() removes the selection; without one it would remove the
+    // character after the cursor, which Clear must not do.
+    static void clear(QLineEdit *le) {
+        if (le->hasSelectedText())
+            le->del();
+    }
+    template <class TextArea> static void clear(TextArea *t) {
+        QTextCursor cursor = t->textCursor();
+        cursor.removeSelectedText();
+        t->setTextCursor(cursor);
+    }
+
     void run(EditCommand c) {
-        if (auto *le = qobject_cast<QLineEdit *>(m_target.data())) {
-            switch (c) {
-            case EditCommand::Undo:
-                le->undo();
-                break;
-            case EditCommand::Cut:
-                le->cut();
-                break;
-            case EditCommand::Copy:
-                le->copy();
-                break;
-            case EditCommand::Paste:
-                le->paste();
-                break;
-            case EditCommand::Clear:
-                // del() removes the selection; without one it would remove
-                // the character after the cursor, which Clear must not do.
-                if (le->hasSelectedText())
-                    le->del();
-                break;
-            case EditCommand::SelectAll:
-                le->selectAll();
-                break;
-            }
-        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(m_target.data())) {
-            runOnTextArea(pe, c);
-        } else if (auto *te = qobject_cast<QTextEdit *>(m_target.data())) {
-            runOnTextArea(te, c);
-        }
+        if (auto *le = qobject_cast<QLineEdit *>(m_target.data()))
+            runOn(le, c);
+        else if (auto *pe = qobject_cast<QPlainTextEdit *>(m_target.data()))
+            runOn(pe, c);
+        else if (auto *te = qobject_cast<QTextEdit *>(m_target.data()))
+            runOn(te, c);
         refresh();
     }
 

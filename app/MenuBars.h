@@ -25,10 +25,9 @@ class QWidget;
 //  - Quit, in either bar, is handed back too (HelpMenu::quit for the help
 //    window's bar); the application connects it.
 //
-// A window with a bar of its own (the help window) asks the application for
-// it (AppInterface::createMenuBar), which makes it with createHelpBar and
-// connects the items handed back: Print Help to the window's own print
-// handler, Quit to the application's; the Edit items are wired already.
+// The application gives the help window a bar of its own, made with
+// createHelpBar, and connects the items handed back: Print Help and Quit to
+// its own handlers; the Edit items are wired already.
 // While such a window is the active window, MenuBar1's application-wide
 // shortcuts step back to the main window's scope, so Ctrl+P and Ctrl+Q go to
 // the window's own items (two matching shortcuts would be ambiguous, and Qt

@@ -1,8 +1,14 @@
 #include "app/Session.h"
 
-Session::Session() {
+Session::Session(Desktop &desktop) : m_reporter(desktop) {
     for (Store *store : stores())
         store->setReporter(&m_reporter);
+}
+
+void Session::load() {
+    m_dictionary.load();
+    m_preferences.load();
+    m_scores.load();
 }
 
 void Session::deferSaves() {

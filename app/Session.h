@@ -8,11 +8,12 @@
 
 // The player's data while the program runs: the preferences, the dictionary
 // and the score board. main() makes one and hands it to the application,
-// which hands each store to the windows that show it. The stores outlive
-// every window; a failure to read or save one is told in a message box.
+// which loads it at start and hands each store to the windows that show it.
+// The stores outlive every window; a failure to read or save one is told in
+// a message box on `desktop`.
 class Session {
 public:
-    Session();
+    explicit Session(Desktop &desktop);
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
 
@@ -24,9 +25,20 @@ public:
     // The stores in the order they are saved at the end.
     QList<Store *> stores() { return {&m_preferences, &m_dictionary, &m_scores}; }
 
+    // Reads the three files, in this order: the dictionary, the preferences,
+    // the scores. A missing file is written with its first content (the
+    // built-in words, the default settings, ten vacant rows); a file that
+    // cannot be read is told, and its store starts empty or at its defaults.
+    void load();
+
     // From now on the program is ending: closing a window saves nothing,
     // the end saves every store at once.
     void deferSaves();
+
+    // The program is to end before it has started: a file that cannot be
+    // read or saved from now on is told in no box of its own (the end tells
+    // what it could not save).
+    void stopTelling() { m_reporter.stopTelling(); }
 
     struct EndResult {
         QList<Store::Failure> failures; // every store that could not be saved

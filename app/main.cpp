@@ -6,6 +6,7 @@
 #include "common/core/version.h"
 #include "common/widgets/accessibility.h"
 #include "common/widgets/appicon.h"
+#include "common/widgets/desktop.h"
 #include "common/widgets/fonts.h"
 
 #include <QApplication>
@@ -24,10 +25,13 @@ int main(int argc, char *argv[]) {
     Fonts::installSubstitutions();
     // Temporary files of saves that a kill or a power cut interrupted.
     Storage::removeLeftovers();
-    // The player's data, then the application that shows it.
-    Session session;
-    App app(session);
-    app.start();
+    // The desktop's dialogs, the player's data, then the application that
+    // shows it. A signal ends the program from here on, a start-up message
+    // that waits for the player included.
+    Desktop desktop;
+    Session session(desktop);
+    App app(session, Seams(desktop));
     Ending::watch(app);
+    app.start();
     return app.exitStatus(application.exec());
 }

@@ -16,8 +16,7 @@ public:
     WordList &words() { return *m_words; }
     const WordList &words() const { return *m_words; }
 
-    // Reads the dictionary file (start-up and the Word Maintenance window
-    // opening ask for it):
+    // Reads the dictionary file (the session reads it at start):
     // - words whose save failed are kept until a save succeeds: nothing is read;
     // - a file not touched since it was last read, while the words are
     //   unchanged, is not read again;

@@ -4,6 +4,7 @@
 #include "common/core/textfile.h"
 #include "common/core/wordbound.h"
 #include "common/widgets/defaultbutton.h"
+#include "common/widgets/desktop.h"
 #include "common/widgets/escapecloses.h"
 #include "common/widgets/filemessages.h"
 #include "common/widgets/msgbox.h"
@@ -11,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
@@ -20,23 +20,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
-
-static MaintenanceWindow::FileChooser &openChooser() {
-    static MaintenanceWindow::FileChooser chooser;
-    return chooser;
-}
-
-static MaintenanceWindow::FileChooser &saveChooser() {
-    static MaintenanceWindow::FileChooser chooser;
-    return chooser;
-}
-
-void MaintenanceWindow::setOpenFileChooser(FileChooser chooser) {
-    openChooser() = std::move(chooser);
-}
-void MaintenanceWindow::setSaveFileChooser(FileChooser chooser) {
-    saveChooser() = std::move(chooser);
-}
 
 // The folder of the file chosen last in either dialog, in this run.
 static QString &lastDialogFolder() {
@@ -73,10 +56,10 @@ QString MaintenanceWindow::dialogStartFolder() {
     return QDir::homePath();
 }
 
-MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
+MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary, Desktop &desktop)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      m_dictionary(dictionary) {
+      m_dictionary(dictionary), m_desktop(desktop) {
     setObjectName(QStringLiteral("Maintenance"));
     setWindowTitle(tr("Maintenance"));
     setFixedSize(300, 471);
@@ -177,10 +160,6 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary)
     // Escape closes the window like its close box, which saves the
     // dictionary.
     EscapeClosesFilter::install(this);
-}
-
-void MaintenanceWindow::onOpen() {
-    m_dictionary.load();
     showCountGrouped();
 }
 
@@ -213,10 +192,9 @@ void MaintenanceWindow::showCountPlain() {
     m_wordCount->setText(Str(words().count()));
 }
 
-bool MaintenanceWindow::onWordClicked() {
+void MaintenanceWindow::onWordClicked() {
     m_addWordButton->setDefault(false);
     m_deleteWordButton->setDefault(true);
-    return false;
 }
 
 void MaintenanceWindow::onNewWordEdited() {
@@ -248,7 +226,7 @@ void MaintenanceWindow::deleteSelectedWord() {
 }
 
 void MaintenanceWindow::clearTable() {
-    if (MsgBox::confirm(tr("Last chance - I'm going to clear the table!")) != MsgBox::OK)
+    if (MsgBox::confirm(m_desktop, tr("Last chance - I'm going to clear the table!")) != MsgBox::OK)
         return;
     words().clear();
     showCountPlain();
@@ -271,9 +249,7 @@ void MaintenanceWindow::loadFile() {
 void MaintenanceWindow::replaceWordsFromChosenFile() {
     const QString title = tr("Select a Text file");
     const QString folder = dialogFolder();
-    const QString path = openChooser()
-                             ? openChooser()(this, title, folder)
-                             : QFileDialog::getOpenFileName(this, title, folder, dialogFilters());
+    const QString path = m_desktop.fileToOpen(this, title, folder, dialogFilters());
     if (path.isEmpty())
         return;
     rememberDialogFolder(path);
@@ -282,7 +258,7 @@ void MaintenanceWindow::replaceWordsFromChosenFile() {
     PackedLines rows;
     QString error;
     if (!DictionaryFile::readWordFile(path, rows, &error)) {
-        FileMessages::tellReadFailure(path, error, tr("The word list is unchanged."));
+        FileMessages::tellReadFailure(m_desktop, path, error, tr("The word list is unchanged."));
         return;
     }
     words().replaceAll(std::move(rows));
@@ -290,14 +266,12 @@ void MaintenanceWindow::replaceWordsFromChosenFile() {
 
 void MaintenanceWindow::saveFile() {
     const QString folder = dialogFolder();
-    const QString path =
-        saveChooser() ? saveChooser()(this, QString(), folder)
-                      : QFileDialog::getSaveFileName(this, QString(), folder, dialogFilters());
+    const QString path = m_desktop.fileToSave(this, QString(), folder, dialogFilters());
     if (path.isEmpty())
         return;
     rememberDialogFolder(path);
     QString error;
     if (!TextFile::writeLines(path, words().packed(), &error)) {
-        FileMessages::tellSaveFailure(path, error);
+        FileMessages::tellSaveFailure(m_desktop, path, error);
     }
 }

@@ -1,10 +1,9 @@
 #pragma once
-#include "common/widgets/sharedwindow.h"
 #include "dictionary/Dictionary.h"
 
 #include <QWidget>
-#include <functional>
 
+class Desktop;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -12,28 +11,21 @@ class QTableView;
 class QPushButton;
 
 // The word list maintenance window: a view of the dictionary, which it edits.
-// Opening the window loads the dictionary file; closing it (its close box,
-// or Escape) saves it.
+// Closing it (its close box, or Escape) saves the dictionary.
 class MaintenanceWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr bool VisibleWhenCreated = false;
     // Where the window's content area goes each time the program shows it.
     static constexpr QPoint HomePosition{699, 70};
-    static MaintenanceWindow *existing() { return Shared<MaintenanceWindow>::existing(); }
-
-    explicit MaintenanceWindow(Dictionary &dictionary);
+    // The file dialogs and message boxes come from `desktop`.
+    MaintenanceWindow(Dictionary &dictionary, Desktop &desktop);
 
     Dictionary &dictionary() { return m_dictionary; }
     WordList &words() { return m_dictionary.words(); }
 
-    // Loads the dictionary file (see Dictionary::load) and shows the count.
-    void onOpen();
-
     // A click on a row makes Delete Selected Word the default button;
-    // typing makes Add Word the default. onWordClicked returns false: the
-    // list goes on to select the row.
-    bool onWordClicked();
+    // typing makes Add Word the default.
+    void onWordClicked();
     void onNewWordEdited();
 
     // Adds the entry field's text, one word per line (WordList::splitEntry).
@@ -50,14 +42,6 @@ public:
     // Fixit: removes every word that holds an apostrophe.
     void removeWordsWithApostrophes();
 
-    // The file dialogs of Load File and Save File. A chooser returns the
-    // chosen path, or an empty string when the user cancels. Tests set their
-    // own; an empty function restores the real dialogs, which list all
-    // files and offer the text files (*.txt) as a second choice.
-    using FileChooser =
-        std::function<QString(QWidget *parent, const QString &title, const QString &folder)>;
-    static void setOpenFileChooser(FileChooser chooser);
-    static void setSaveFileChooser(FileChooser chooser);
     // Where both dialogs start at first: "Documents" at the top of the
     // startup volume, else the user's documents folder, else the home
     // folder; always a folder that exists.
@@ -84,6 +68,7 @@ private:
     void replaceWordsFromChosenFile();
 
     Dictionary &m_dictionary;
+    Desktop &m_desktop;
     // The dictionary's size as last shown grouped.
     qint64 m_shownCount = 0;
 

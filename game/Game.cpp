@@ -53,6 +53,8 @@ bool Game::commandAllowed(Command command, Phase phase) {
     case Command::StartTurn:
         return phase == Phase::BetweenTurns;
     case Command::EnterWord:
+        // With no word drawn the pot is empty, and no entry matches it.
+        return phase == Phase::TurnRunning || phase == Phase::NoWords;
     case Command::Tick:
         return phase == Phase::TurnRunning;
     }
@@ -169,6 +171,7 @@ bool Game::startGame() {
     // start included.
     m_clock->stop();
     m_secondsLeft = 0;
+    setPhase(Phase::NoWords);
     emit dictionaryEmpty();
     return false;
 }
@@ -263,6 +266,8 @@ void Game::afterTimeUpSound() {
         return;
     }
     emit turnOver();
+    if (m_totalPoints > 0)
+        emit topTenTestDue(m_totalPoints);
     m_enteredTopTen = entersTopTen(m_totalPoints, m_tenthScore);
     if (m_preferences && m_preferences->soundOn() && m_enteredTopTen) {
         m_waiting = Waiting::NewHighScoreSound;

@@ -78,12 +78,16 @@ private:
 // Each operation is allowed in some phases only (commandAllowed()); in the
 // others it is refused and changes nothing:
 //
-//                 Idle  TurnRunning  TurnEnding  BetweenTurns  GameOver
-//   startGame      yes      yes          -           yes         yes
-//   startTurn       -        -           -           yes          -
-//   enterWord       -       yes          -            -           -
-//   endGame        yes      yes          -           yes         yes
-//   tick            -       yes          -            -           -
+//                 Idle  TurnRunning  NoWords  TurnEnding  BetweenTurns  GameOver
+//   startGame      yes      yes        yes        -           yes         yes
+//   startTurn       -        -          -         -           yes          -
+//   enterWord       -       yes        yes        -            -           -
+//   endGame        yes      yes        yes        -           yes         yes
+//   tick            -       yes         -         -            -           -
+//
+// NoWords is where Start Game leaves a game when the dictionary has no word
+// to draw: turn 1 with an empty pot (every entry is "Nope!") and no
+// countdown, until Start Game is pressed again once there are words.
 //
 // The end of a turn is a sequence, never a wait: the countdown reaches 0
 // ("Time's Up!" and the word shown), the end-of-turn sound plays while the
@@ -97,6 +101,7 @@ public:
     enum class Phase {
         Idle,         // before the first game, or after End Game
         TurnRunning,  // words can be entered
+        NoWords,      // Start Game found no word to draw: no countdown runs
         TurnEnding,   // the countdown has run out; the end-of-turn sounds play
         BetweenTurns, // a turn has ended and the next is waiting
         GameOver,     // the fifth turn has ended
@@ -158,8 +163,8 @@ public:
 
 public slots:
     // Starts turn 1. Returns false when refused, or when no word of the
-    // dictionary can be drawn: then no countdown runs, and dictionaryEmpty()
-    // has been emitted.
+    // dictionary can be drawn: then the game is in its NoWords phase, no
+    // countdown runs, and dictionaryEmpty() has been emitted.
     bool startGame();
     // Starts the next turn; only between two turns of a running game.
     bool startTurn();
@@ -184,11 +189,16 @@ signals:
     void turnStarted();
     // The countdown reached 0; the end-of-turn sound follows.
     void timeUp(const QString &word);
-    // After the end-of-turn sound: the turn is over.
+    // After the end-of-turn sound: the turn is over. After the fifth turn
+    // the top-ten test and the end of the game follow.
     void turnOver();
+    // The fifth turn is over and its total, above 0, is about to be tested
+    // against the tenth score of the table.
+    void topTenTestDue(qint32 total);
     // After the last turn (and its sounds).
     void gameOver(qint32 total, bool enteredTopTen);
     void gameEnded(); // by End Game
+    // Start Game found no word to draw; the last thing Start Game does.
     void dictionaryEmpty();
 
 private:

@@ -13,7 +13,7 @@ GameNarrator::GameNarrator(Game &game, std::function<bool()> typing, QObject *pa
     });
     // A wrong word: the banner's text is the verdict.
     connect(&game, &Game::message, this, [this](const QString &text) {
-        if (m_game.phase() == Game::Phase::TurnRunning)
+        if (m_game.phase() == Game::Phase::TurnRunning || m_game.phase() == Game::Phase::NoWords)
             say(withPendingWarning(text));
     });
     connect(&game, &Game::secondsLeftChanged, this, [this](int seconds) {

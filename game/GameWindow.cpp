@@ -3,9 +3,7 @@
 #include "common/core/numbers.h"
 #include "common/core/wordbound.h"
 #include "common/widgets/accessibility.h"
-#include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
-#include "common/widgets/msgbox.h"
 #include "common/widgets/pendinginput.h"
 #include "game/GameNarrator.h"
 #include "game/Preferences.h"
@@ -32,13 +30,16 @@ GameWindow::GameWindow(Game &game, Preferences &preferences)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_game.clock()->setObjectName(QStringLiteral("Timer1"));
-    if (AppInterface *app = AppInterface::instance())
-        setMenuBar(app->createMenuBar(AppInterface::MenuBarKind::Main, this));
     buildControls();
     connectGame();
     connectNarrator();
     showTurnLength(m_preferences.turnSeconds());
     DefaultButtonFilter::install(this);
+    // The idle state at launch.
+    clearTurnDisplay();
+    m_totalPoints->setText(QStringLiteral("0"));
+    m_banner->hide();
+    showSituation(Situation::IdleAtLaunch);
 }
 
 GameWindow::~GameWindow() = default;
@@ -281,17 +282,9 @@ void GameWindow::connectNarrator() {
     });
 }
 
-void GameWindow::onOpen() {
-    clearTurnDisplay();
-    m_totalPoints->setText(QStringLiteral("0"));
-    m_banner->hide();
-    showSituation(Situation::IdleAtLaunch);
-}
-
 void GameWindow::closeEvent(QCloseEvent *event) {
     // Closing the main window ends the program: the stores are saved first.
-    if (AppInterface *app = AppInterface::instance())
-        app->quit(this);
+    emit closing();
     event->accept();
 }
 
@@ -323,8 +316,8 @@ const Controls &controlsFor(GameWindow::Situation situation) {
         Default::StartGame, false, false, false, true, false, false, false, Focus::StartGame};
     static const Controls turnRunning{Default::Enter, false, true,  true,           false,
                                       true,           true,  false, Focus::YourWord};
-    static const Controls waitingForWords{
-        Default::Enter, false, true, true, false, false, true, std::nullopt, Focus::YourWord};
+    static const Controls noWords{Default::Enter, false, true,         true,           false,
+                                  false,          true,  std::nullopt, Focus::YourWord};
     // The player's input is held back meanwhile.
     static const Controls turnEnding{
         Default::StartTurn, false, true, true, false, false, true, true, Focus::Unchanged};
@@ -340,8 +333,8 @@ const Controls &controlsFor(GameWindow::Situation situation) {
         return idleAtLaunch;
     case S::TurnRunning:
         return turnRunning;
-    case S::WaitingForWords:
-        return waitingForWords;
+    case S::NoWords:
+        return noWords;
     case S::TurnEnding:
         return turnEnding;
     case S::BetweenTurns:
@@ -471,25 +464,24 @@ void GameWindow::onTimeUp(const QString &word) {
 }
 
 void GameWindow::onTurnOver() {
-    // Whatever input was already waiting when the turn ended goes too.
-    discardPendingInput();
     if (m_game.phase() == Game::Phase::BetweenTurns) {
-        m_inputBlock.reset();
         showSituation(Situation::BetweenTurns);
+        // Whatever input was already waiting when the turn ended goes too.
+        endAfterPendingInput(std::move(m_inputBlock));
     }
 }
 
 void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
-    m_inputBlock.reset();
     showSituation(Situation::GameOver);
-    const QString told = m_narrator->gameOverText(total, enteredTopTen);
-    AppInterface *app = AppInterface::instance();
+    endAfterPendingInput(std::move(m_inputBlock));
     // A new high score is told in the window that asks for the name, once it
     // has the focus; otherwise here.
-    if (enteredTopTen && app)
-        app->congratulate(total, told);
-    else
-        Accessibility::announce(this, told);
+    if (!enteredTopTen)
+        Accessibility::announce(this, gameOverText(total, enteredTopTen));
+}
+
+QString GameWindow::gameOverText(qint32 total, bool enteredTopTen) const {
+    return m_narrator->gameOverText(total, enteredTopTen);
 }
 
 void GameWindow::onGameEnded() {
@@ -500,9 +492,10 @@ void GameWindow::onGameEnded() {
 }
 
 void GameWindow::onDictionaryEmpty() {
-    showSituation(Situation::WaitingForWords);
-    MsgBox::show(tr("There are no words in your Dictionary.  I will open the Maintenance window "
-                    "for you and you can add some words or load a file."));
-    if (AppInterface *app = AppInterface::instance())
-        app->showMaintenance();
+    showSituation(Situation::NoWords);
+}
+
+QString GameWindow::noWordsMessage() {
+    return tr("There are no words in your Dictionary.  I will open the Maintenance window "
+              "for you and you can add some words or load a file.");
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "common/widgets/sharedwindow.h"
 #include "game/Game.h"
 
 #include <QMainWindow>
@@ -18,28 +17,30 @@ class Preferences;
 
 // The main window: a view of the game. It builds the controls, hands the
 // player's clicks to the Game and shows what the Game announces. It owns
-// neither the game nor the preferences: the program hands them over.
+// neither the game nor the preferences: the program hands them over, and
+// gives it its menu bar.
 class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr bool VisibleWhenCreated = true;
-    static GameWindow *existing() { return Shared<GameWindow>::existing(); }
-
     GameWindow(Game &game, Preferences &preferences);
     ~GameWindow() override;
 
     Game &game() { return m_game; }
     Preferences &preferences() { return m_preferences; }
 
-    // Runs when the shared instance is created: the idle state at launch.
-    void onOpen();
+    // What a screen reader is told at the end of a game. A total that
+    // entered the top ten is told by the window that asks for the name.
+    QString gameOverText(qint32 total, bool enteredTopTen) const;
+
+    // The message of Start Game when the dictionary has no word to draw.
+    static QString noWordsMessage();
 
     // What the controls show in each situation of a game.
     enum class Situation {
         IdleAtLaunch,
         TurnRunning,
-        WaitingForWords, // Start Game found no word: no countdown runs
-        TurnEnding,      // the countdown ran out; the end-of-turn sound plays
+        NoWords,    // Start Game found no word: no countdown runs
+        TurnEnding, // the countdown ran out; the end-of-turn sound plays
         BetweenTurns,
         GameOver,
         GameEnded, // by End Game
@@ -48,6 +49,10 @@ public:
 public slots:
     // Enter: hands Your Word to the game and empties the field.
     void enterWord();
+
+signals:
+    // The window is closing (its close box, or Quit): the program ends.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

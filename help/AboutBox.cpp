@@ -2,15 +2,15 @@
 
 #include "common/core/version.h"
 #include "common/widgets/defaultbutton.h"
+#include "common/widgets/desktop.h"
 #include "common/widgets/escapecloses.h"
 #include "common/widgets/fonts.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
-AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
+AboutBox::AboutBox(Desktop &desktop) : QWidget(nullptr, Qt::Window), m_desktop(desktop) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About..."));
     // A screen reader names a window by its title unless it has a name of
@@ -63,10 +63,9 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
         label("StaticText1", QStringLiteral("Tumblewick"), 20, 20, 224, 45, Qt::AlignCenter, title);
     m_versionCaption = label("StaticText3", tr("Version:"), 72, 60, 50, 20,
                              Qt::AlignLeft | Qt::AlignVCenter, version);
-    m_versionLabel = label("StaticText4", QStringLiteral("1.6.0 Intel"), 137, 60, 55, 20,
+    m_versionLabel = label("StaticText4", Version::longText(), 137, 60, 55, 20,
                            Qt::AlignRight | Qt::AlignVCenter, version);
-    // The version is read as it shows (the text is set on open); the
-    // caption describes it.
+    // The version is read as it shows; the caption describes it.
     m_versionLabel->setAccessibleName(QString());
     m_versionLabel->setAccessibleDescription(tr("Version"));
     m_creditsLabel = label("StaticText2",
@@ -86,22 +85,14 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Window) {
     EscapeClosesFilter::install(this);
 }
 
-void AboutBox::onOpen() {
-    showVersion();
-}
-
-void AboutBox::showVersion() {
-    m_versionLabel->setText(Version::longText());
-}
-
 void AboutBox::emailAuthor() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
+    m_desktop.openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
 }
 
 void AboutBox::visitWebSite() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
+    m_desktop.openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
 }
 
 void AboutBox::openStore() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_STORE_URL)));
+    m_desktop.openUrl(QUrl(QStringLiteral(TW_STORE_URL)));
 }

@@ -1,8 +1,7 @@
 #pragma once
-#include "common/widgets/sharedwindow.h"
-
 #include <QWidget>
 
+class Desktop;
 class QLabel;
 class QPushButton;
 
@@ -12,15 +11,9 @@ class QPushButton;
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    static constexpr bool VisibleWhenCreated = true;
-    static AboutBox *instance() { return Shared<AboutBox>::instance(); }
-    static AboutBox *existing() { return Shared<AboutBox>::existing(); }
+    // The addresses are handed to the system through `desktop`.
+    explicit AboutBox(Desktop &desktop);
 
-    AboutBox();
-    void onOpen();
-
-    // Puts the running version in place of the "1.6.0 Intel" placeholder.
-    void showVersion();
     // The three buttons hand an address set at build time (buildinfo.h) to
     // the system's mail program or browser, which reports any trouble.
     void emailAuthor();
@@ -28,6 +21,7 @@ public:
     void openStore();
 
 private:
+    Desktop &m_desktop;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_versionCaption = nullptr;
     QLabel *m_versionLabel = nullptr;

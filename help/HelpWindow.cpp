@@ -2,30 +2,11 @@
 
 #include "common/core/language.h"
 #include "common/core/textfile.h"
-#include "common/widgets/appinterface.h"
 #include "common/widgets/escapecloses.h"
-#include "help/HelpPrinter.h"
 
-#include <QAction>
 #include <QFile>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
-
-static HelpWindow::PrintDialog s_printDialog;
-
-void HelpWindow::setPrintDialog(PrintDialog dialog) {
-    s_printDialog = std::move(dialog);
-}
-
-static bool runPrintDialog(QPrinter &printer) {
-    if (s_printDialog)
-        return s_printDialog(printer);
-    QPrintDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 QString HelpWindow::builtInText() {
     // The help of the language in use; English when there is none in it.
@@ -43,13 +24,6 @@ HelpWindow::HelpWindow() {
     setWindowTitle(tr("Tumblewick Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-
-    QMenuBar *bar =
-        AppInterface::instance()
-            ? AppInterface::instance()->createMenuBar(AppInterface::MenuBarKind::Help, this)
-            : new QMenuBar(this);
-    // The application connects the bar's Print Help to printHelp().
-    setMenuBar(bar);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("HelpContent"));
@@ -77,22 +51,6 @@ HelpWindow::HelpWindow() {
     EscapeClosesFilter::install(this);
 }
 
-void HelpWindow::onOpen() {}
-
-void HelpWindow::printHelp() {
-    printSharedHelp();
-}
-
-void HelpWindow::printSharedHelp() {
-    const QString stamp = HelpPrinter::timeStamp();
-    QPrinter printer(QPrinter::HighResolution);
-    const bool accepted = runPrintDialog(printer);
-    // The window is fetched only now, after the dialog: from the main window
-    // with no Help window open, this creates the one whose built-in text is
-    // printed. Should an open window have gone while the dialog was up, the
-    // new one holds that same text.
-    HelpWindow *help = instance();
-    if (accepted)
-        HelpPrinter::print(&printer, help->m_helpText->toPlainText(), stamp);
-    help->close();
+QString HelpWindow::text() const {
+    return m_helpText->toPlainText();
 }

@@ -1,8 +1,6 @@
 #include "scores/CongratulationsWindow.h"
 
 #include "common/core/numbers.h"
-#include "common/widgets/accessibility.h"
-#include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
 #include "common/widgets/escapecloses.h"
 #include "scores/ScoreBoard.h"
@@ -18,10 +16,9 @@
 // A dialog by kind, so that it belongs to the main window for the window
 // manager (which opens it over the game), yet a window of its own: not
 // modal, with a close box and a minimise button.
-CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
+CongratulationsWindow::CongratulationsWindow(const ScoreBoard &board)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_board(board) {
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Congratulations"));
     setWindowTitle(tr("Congratulations!"));
     setFixedSize(358, 95);
@@ -68,22 +65,18 @@ CongratulationsWindow::CongratulationsWindow(ScoreBoard &board)
     DefaultButtonFilter::install(this);
     // Escape closes it like its close box: nothing is filed.
     EscapeClosesFilter::install(this);
-}
-
-void CongratulationsWindow::onOpen() {
-    m_nameField->setText(m_board.lastFiledName());
+    m_nameField->setText(board.lastFiledName());
 }
 
 void CongratulationsWindow::ask(qint32 total) {
     m_total = total;
     // The visible text stays as it is; a screen reader finds the total here.
     setAccessibleDescription(tr("Your score of %1 is in the top ten.").arg(Str(total)));
-    // Made hidden, so that it belongs to the main window before it first
-    // shows: the window manager then opens it over that window.
-    if (!isVisible())
-        SharedWindows::setTransientParent(this, SharedWindows::mainWindow());
     focusName();
-    SharedWindows::showWindow(this);
+}
+
+QString CongratulationsWindow::rankText(int rank) {
+    return tr("Your score is number %1 in the top ten.").arg(rank + 1);
 }
 
 // Each time the window asks, typing goes to the name, and a new name
@@ -131,14 +124,5 @@ void CongratulationsWindow::enter() {
     m_total.reset();
     const QString name = m_nameField->text();
     hide();
-    // The High Scores window comes first (a new one reads the score file),
-    // then the new row goes in, shown before it is saved: a failed save is
-    // told over the table that holds it.
-    AppInterface *app = AppInterface::instance();
-    QWidget *table = app ? app->showHighScores(false) : nullptr;
-    const int rank = m_board.insert(name, total);
-    m_board.save();
-    if (rank >= 0)
-        Accessibility::announceWhenFocused(
-            table, tr("Your score is number %1 in the top ten.").arg(rank + 1));
+    emit nameEntered(name, total);
 }

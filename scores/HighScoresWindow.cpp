@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTableView>
 
-HighScoresWindow::HighScoresWindow(ScoreBoard &board)
+HighScoresWindow::HighScoresWindow(ScoreBoard &board, Desktop &desktop)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      m_board(board) {
+      m_board(board), m_desktop(desktop) {
     setObjectName(QStringLiteral("GameScores"));
     setWindowTitle(tr("High Scores"));
     setFixedSize(219, 256);
@@ -20,6 +20,7 @@ HighScoresWindow::HighScoresWindow(ScoreBoard &board)
     m_scoreTable->setObjectName(QStringLiteral("HighScores"));
     m_scoreTable->setAccessibleName(tr("High Scores"));
     m_scoreTable->setGeometry(20, 20, 179, 177);
+    // The columns are centred and column 0 alone is editable (ScoreModel).
     m_scoreTable->setModel(&m_board.model());
     m_scoreTable->setShowGrid(true);
     m_scoreTable->setGridStyle(Qt::SolidLine);
@@ -66,11 +67,6 @@ HighScoresWindow::HighScoresWindow(ScoreBoard &board)
     EscapeClosesFilter::install(this);
 }
 
-void HighScoresWindow::onOpen() {
-    // The columns are centred and column 0 alone is editable (ScoreModel).
-    m_board.load();
-}
-
 QString HighScoresWindow::nameAt(int row) const {
     return row >= 0 && row < rowCount() ? table().at(row).name : QString();
 }
@@ -88,7 +84,8 @@ const ScoreTable &HighScoresWindow::table() const {
 }
 
 void HighScoresWindow::clearScores() {
-    if (MsgBox::confirm(tr("Last chance - I'm going to clear the scores!")) != MsgBox::OK)
+    if (MsgBox::confirm(m_desktop, tr("Last chance - I'm going to clear the scores!")) !=
+        MsgBox::OK)
         return;
     m_board.clear();
 }

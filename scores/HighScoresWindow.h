@@ -1,27 +1,21 @@
 #pragma once
-#include "common/widgets/sharedwindow.h"
-
 #include <QWidget>
 
+class Desktop;
 class QPushButton;
 class QTableView;
 class ScoreBoard;
 class ScoreTable;
 
 // High Scores: a view of the score board, the ten best totals, names edited
-// in place, and Clear Scores. Opening the window loads the score file; the
-// board rewrites it after every change.
+// in place, and Clear Scores. The board rewrites its file after every change.
 class HighScoresWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr bool VisibleWhenCreated = true;
     // Where the window's content area goes each time the program shows it.
     static constexpr QPoint HomePosition{475, 70};
-    static HighScoresWindow *existing() { return Shared<HighScoresWindow>::existing(); }
-
-    explicit HighScoresWindow(ScoreBoard &board);
-    // Loads the score file (see ScoreBoard::load).
-    void onOpen();
+    // Clear Scores asks its question through `desktop`.
+    HighScoresWindow(ScoreBoard &board, Desktop &desktop);
 
     ScoreBoard &board() { return m_board; }
     // Cells of the score table (row 0 to 9): name and score text.
@@ -35,6 +29,7 @@ public:
 
 private:
     ScoreBoard &m_board;
+    Desktop &m_desktop;
     QTableView *m_scoreTable = nullptr;
     QPushButton *m_clearScoresButton = nullptr;
 };

@@ -20,10 +20,9 @@ public:
     // The tenth score, as a number: what a game's total must beat.
     double tenthScore() const;
 
-    // Reads the score file (start-up and the High Scores window opening ask
-    // for it): a table whose save failed is kept until a save succeeds; a
-    // missing file is created with ten vacant rows; a file that cannot be
-    // read gives ten vacant rows and is replaced only when the table changes.
+    // Reads the score file (the session reads it at start): a table whose save failed is kept until
+    // a save succeeds; a missing file is created with ten vacant rows; a file that cannot be read
+    // gives ten vacant rows and is replaced only when the table changes.
     void load();
 
     // Files a new entry in its ranked place; the row pushed off the bottom

@@ -27,7 +27,9 @@
 #include "app/Session.h"
 #include "common/core/storage.h"
 #include "common/widgets/accessibility.h"
+#include "common/widgets/desktop.h"
 #include "common/widgets/msgbox.h"
+#include "common/widgets/placement.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/Game.h"
 #include "game/GameWindow.h"
@@ -52,15 +54,34 @@ static void say(const QByteArray &line) {
 }
 
 static void addWord(App &app, const QString &word) {
-    MaintenanceWindow *m = app.maintenanceWindow();
+    MaintenanceWindow *m = app.makeMaintenanceWindow();
     m->findChild<QLineEdit *>(QStringLiteral("NewWord"))->setText(word);
     m->findChild<QPushButton *>(QStringLiteral("AddWord"))->click();
 }
 
 // An item of the main window's menu bar, chosen as the player would.
-static QAction *menuItem(const char *name) {
-    return GameWindow::existing()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
+static QAction *menuItem(App &app, const char *name) {
+    return app.gameWindow()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
 }
+
+// Message boxes are not shown: their text is printed, and OK pressed (the
+// first button when there is no OK); with --boxes-wait they are shown and
+// wait as real ones do.
+class PrintingDesktop : public Desktop {
+public:
+    explicit PrintingDesktop(bool wait) : m_wait(wait) {}
+    QAbstractButton *runBox(QMessageBox &box) override {
+        say("box:" + box.text().replace(u'\n', u'|').toUtf8());
+        if (m_wait)
+            return Desktop::runBox(box);
+        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+            return ok;
+        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
+    }
+
+private:
+    bool m_wait;
+};
 
 static void run(App &app, const QStringList &command) {
     const QString verb = command.value(0);
@@ -68,8 +89,8 @@ static void run(App &app, const QStringList &command) {
     if (verb == QLatin1String("add")) {
         addWord(app, arg);
     } else if (verb == QLatin1String("delete")) {
-        MaintenanceWindow *m = app.maintenanceWindow();
-        SharedWindows::showWindow(m);
+        MaintenanceWindow *m = app.makeMaintenanceWindow();
+        Placement::showWindow(m, app.gameWindow());
         auto *list = m->findChild<QTableView *>(QStringLiteral("Wordwell"));
         for (int row = 0; row < m->words().count(); ++row) {
             if (m->words().wordAt(row) == arg) {
@@ -79,13 +100,15 @@ static void run(App &app, const QStringList &command) {
         }
         m->findChild<QPushButton *>(QStringLiteral("DeleteWord"))->click();
     } else if (verb == QLatin1String("clear")) {
-        app.maintenanceWindow()->findChild<QPushButton *>(QStringLiteral("ClearTable"))->click();
+        app.makeMaintenanceWindow()
+            ->findChild<QPushButton *>(QStringLiteral("ClearTable"))
+            ->click();
     } else if (verb == QLatin1String("close-maintenance")) {
-        app.maintenanceWindow()->close();
+        app.makeMaintenanceWindow()->close();
     } else if (verb == QLatin1String("sound-off")) {
-        menuItem("SoundSoundOff")->trigger();
+        menuItem(app, "SoundSoundOff")->trigger();
     } else if (verb == QLatin1String("turn")) {
-        GameWindow::existing()
+        app.gameWindow()
             ->findChild<QRadioButton *>(arg == QLatin1String("90") ? QStringLiteral("RadioButton1")
                                         : arg == QLatin1String("60")
                                             ? QStringLiteral("RadioButton2")
@@ -93,11 +116,11 @@ static void run(App &app, const QStringList &command) {
             ->click();
     } else if (verb == QLatin1String("file")) {
         app.congratulate(command.value(2).toInt());
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = app.congratulationsWindow();
         c->findChild<QLineEdit *>(QStringLiteral("NameField"))->setText(arg);
         c->findChild<QPushButton *>(QStringLiteral("Enter"))->click();
     } else if (verb == QLatin1String("quit")) {
-        menuItem("FileQuit")->trigger();
+        menuItem(app, "FileQuit")->trigger();
     }
 }
 
@@ -107,37 +130,30 @@ int main(int argc, char *argv[]) {
     Accessibility::install();
     QApplication::setApplicationName(QStringLiteral("Tumblewick"));
     QApplication::setQuitOnLastWindowClosed(false);
-    const bool boxesWait = QCoreApplication::arguments().contains(QStringLiteral("--boxes-wait"));
-    MsgBox::setHook([boxesWait](QMessageBox &box) -> QAbstractButton * {
-        say("box:" + box.text().replace(u'\n', u'|').toUtf8());
-        if (boxesWait) {
-            box.exec();
-            return box.clickedButton();
-        }
-        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-            return ok;
-        return box.buttons().isEmpty() ? nullptr : box.buttons().first();
-    });
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    PrintingDesktop desktop(args.contains(QStringLiteral("--boxes-wait")));
+    Seams seams(desktop);
+    const int tick = args.indexOf(QStringLiteral("--tick-ms"));
+    if (tick >= 0 && tick + 1 < args.size()) {
+        auto *clock = new TimerClock;
+        clock->timer().setInterval(args[tick + 1].toInt());
+        seams.clock = clock;
+    }
     Storage::removeLeftovers();
-    Session session;
-    App app(session);
-    app.start();
+    Session session(desktop);
+    App app(session, seams);
     Ending::watch(app);
+    app.start();
 
-    QStringList args = QCoreApplication::arguments().mid(1);
     int cycles = -1;
     QTimer::singleShot(0, &application, [&] {
         for (int i = 0; i < args.size(); ++i) {
             if (args[i] == QLatin1String("--add") && i + 1 < args.size())
                 addWord(app, args[++i]);
             else if (args[i] == QLatin1String("--sound-off"))
-                menuItem("SoundSoundOff")->trigger();
-            else if (args[i] == QLatin1String("--boxes-wait"))
-                continue;
-            else if (args[i] == QLatin1String("--tick-ms") && i + 1 < args.size())
-                qobject_cast<TimerClock *>(app.game().clock())
-                    ->timer()
-                    .setInterval(args[++i].toInt());
+                menuItem(app, "SoundSoundOff")->trigger();
+            else if (args[i] == QLatin1String("--tick-ms"))
+                ++i;
             else if (args[i] == QLatin1String("--cycles") && i + 1 < args.size())
                 cycles = args[++i].toInt();
         }
@@ -148,11 +164,12 @@ int main(int argc, char *argv[]) {
         for (int i = 0; i < cycles; ++i) {
             addWord(app, QStringLiteral("cycle%1").arg(i));
             say("begin");
-            app.maintenanceWindow()->close();
+            app.makeMaintenanceWindow()->close();
             say("end");
         }
         addWord(app, QStringLiteral("final"));
-        menuItem(session.preferences().soundOn() ? "SoundSoundOff" : "SoundSoundOn")->trigger();
+        menuItem(app, session.preferences().soundOn() ? "SoundSoundOff" : "SoundSoundOn")
+            ->trigger();
         say("begin");
         app.quitCommand();
     });

@@ -5,37 +5,24 @@
 #include "help/AboutBox.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
-// Stands in for the system's browser and mail program.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-    UrlRecorder() {
-        for (const char *scheme : {"http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlRecorder() override {
-        for (const char *scheme : {"http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+// The About command: the box, in front.
+static AboutBox *about(TestUtil::Program &program) {
+    program.app.showAbout();
+    return program.app.aboutBox();
+}
 
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { TestUtil::closeAllWindows(); }
-
     void windowAndVersion() {
         TestUtil::ConfigDir config;
-        AboutBox *box = AboutBox::instance();
+        TestUtil::Program program;
+        AboutBox *box = about(program);
         QVERIFY(box->isVisible());
         QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(box->size(), QSize(264, 295));
@@ -64,13 +51,14 @@ private slots:
                  QString(c.creditsLabel->text()).replace(u'\n', u' '));
         QCOMPARE(credits->text(QAccessible::Description), QStringLiteral("Credits"));
         // The About command on an open box brings the same box to the front.
-        QCOMPARE(AboutBox::instance(), box);
+        QCOMPARE(about(program), box);
     }
 
     // Each label's text fits its box: nothing is cut off, the version included.
     void labelsFit() {
         TestUtil::ConfigDir config;
-        AboutBox *box = AboutBox::instance();
+        TestUtil::Program program;
+        AboutBox *box = about(program);
         for (QLabel *l : box->findChildren<QLabel *>()) {
             const QFontMetrics m(l->font());
             const QRect need =
@@ -94,17 +82,18 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, address);
         TestUtil::ConfigDir config;
-        UrlRecorder urls;
-        AboutBox *box = AboutBox::instance();
+        TestUtil::Program program;
+        const QList<QUrl> &opened = program.boxes.opened;
+        AboutBox *box = about(program);
         auto *b = box->findChild<QPushButton *>(button);
         QVERIFY(b);
         b->click();
         b->click();
         // Pressed twice, opened twice; the box stays open throughout.
-        QCOMPARE(urls.opened, QList<QUrl>({QUrl(address), QUrl(address)}));
-        QCOMPARE(urls.opened.first().toString(), address);
+        QCOMPARE(opened, QList<QUrl>({QUrl(address), QUrl(address)}));
+        QCOMPARE(opened.first().toString(), address);
         QVERIFY(box->isVisible());
-        QCOMPARE(AboutBox::existing(), box);
+        QCOMPARE(program.app.aboutBox(), box);
     }
 
     // The addresses stay on a reserved domain until real ones exist, and
@@ -130,27 +119,28 @@ private slots:
 
     void returnPressesSupport() {
         TestUtil::ConfigDir config;
-        UrlRecorder urls;
-        AboutBox *box = AboutBox::instance();
+        TestUtil::Program program;
+        const QList<QUrl> &opened = program.boxes.opened;
+        AboutBox *box = about(program);
         QTest::keyClick(box, Qt::Key_Return);
         // Also with the focus on another button.
         QPushButton *email = TestUtil::controls(box).emailButton;
         email->setFocus();
         QTest::keyClick(email, Qt::Key_Return);
-        QCOMPARE(urls.opened, QList<QUrl>({QUrl(QStringLiteral(TW_STORE_URL)),
-                                           QUrl(QStringLiteral(TW_STORE_URL))}));
-        QCOMPARE(AboutBox::existing(), box);
+        QCOMPARE(opened, QList<QUrl>({QUrl(QStringLiteral(TW_STORE_URL)),
+                                      QUrl(QStringLiteral(TW_STORE_URL))}));
+        QCOMPARE(program.app.aboutBox(), box);
     }
 
     void closingDestroysAndTheNextIsNew() {
         TestUtil::ConfigDir config;
-        QPointer<AboutBox> first = AboutBox::instance();
+        TestUtil::Program program;
+        QPointer<AboutBox> first = about(program);
         TestUtil::controls(first).versionLabel->setText(QStringLiteral("changed"));
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
-        QCOMPARE(TestUtil::controls(AboutBox::instance()).versionLabel->text(),
-                 Version::longText());
+        QCOMPARE(TestUtil::controls(about(program)).versionLabel->text(), Version::longText());
     }
 };
 

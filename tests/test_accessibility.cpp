@@ -89,11 +89,14 @@ private slots:
             << Opener([](TestUtil::Program &program) { return program.highScores(); })
             << QStringLiteral("High Scores");
         // "About..." would be read "About dot dot dot".
-        QTest::newRow("About") << Opener([](TestUtil::Program &) { return AboutBox::instance(); })
-                               << QStringLiteral("About Tumblewick");
-        QTest::newRow("Self Test")
-            << Opener([](TestUtil::Program &) { return SelfTestWindow::instance(); })
-            << QStringLiteral("Self Test");
+        QTest::newRow("About") << Opener([](TestUtil::Program &program) -> QWidget * {
+            program.app.showAbout();
+            return program.app.aboutBox();
+        }) << QStringLiteral("About Tumblewick");
+        QTest::newRow("Self Test") << Opener([](TestUtil::Program &program) -> QWidget * {
+            program.app.checkForUpdate();
+            return program.app.selfTestWindow();
+        }) << QStringLiteral("Self Test");
     }
     void secondaryWindowsAreNamedWindows() {
         QFETCH(Opener, open);

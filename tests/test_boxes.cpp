@@ -20,21 +20,20 @@
 using TestUtil::writeBytes;
 
 // Records the window each message box was given, then answers it.
-struct BoxOwners {
+struct BoxOwners : TestUtil::FakeDesktop {
     QList<QPointer<QWidget>> owners;
     QList<Qt::WindowType> types;
     std::function<void()> whileShown;
 
     BoxOwners() {
-        MsgBox::setHook([this](QMessageBox &box) -> QAbstractButton * {
+        onBox = [this](QMessageBox &box) -> QAbstractButton * {
             owners.append(box.parentWidget());
             types.append(box.windowType());
             if (whileShown)
                 whileShown();
             return box.buttons().isEmpty() ? nullptr : box.buttons().first();
-        });
+        };
     }
-    ~BoxOwners() { MsgBox::setHook(nullptr); }
 };
 
 class TestBoxes : public QObject {
@@ -52,17 +51,18 @@ class TestBoxes : public QObject {
         return w;
     }
 
-    static bool activate(QWidget *w) {
-        SharedWindows::showWindow(w);
+    bool activate(QWidget *w) {
+        Placement::showWindow(w, m_program->app.gameWindow());
         return QTest::qWaitForWindowActive(w);
     }
 
 private slots:
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_program = std::make_unique<TestUtil::Program>();
         m_sounds = std::make_unique<TestUtil::SoundLog>();
         m_boxes = std::make_unique<BoxOwners>();
+        m_program =
+            std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_boxes.get(), m_sounds.get()});
     }
 
     void cleanup() {
@@ -98,13 +98,13 @@ private slots:
     // With no window active, a box belongs to the main window while it is
     // on screen, and to none before it is.
     void boxWithoutActiveWindowBelongsToTheMainWindow() {
-        MsgBox::show(QStringLiteral("before any window"));
+        MsgBox::show(*m_boxes, QStringLiteral("before any window"));
         GameWindow *w = openGame();
         QApplication::setActiveWindow(nullptr);
         QVERIFY(!QApplication::activeWindow());
-        MsgBox::show(QStringLiteral("nothing active"));
+        MsgBox::show(*m_boxes, QStringLiteral("nothing active"));
         w->hide();
-        MsgBox::show(QStringLiteral("main window hidden"));
+        MsgBox::show(*m_boxes, QStringLiteral("main window hidden"));
         QCOMPARE(m_boxes->owners.size(), 3);
         QCOMPARE(m_boxes->owners[0].data(), nullptr);
         QCOMPARE(m_boxes->owners[1].data(), w);
@@ -118,7 +118,7 @@ private slots:
         MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
         m_boxes->whileShown = [m] { delete m; };
-        const int answer = MsgBox::confirm(QStringLiteral("Last chance"));
+        const int answer = MsgBox::confirm(*m_boxes, QStringLiteral("Last chance"));
         QCOMPARE(answer, int(MsgBox::OK));
         QCOMPARE(m_boxes->owners.size(), 1);
         QVERIFY(m_boxes->owners[0].isNull());
@@ -128,7 +128,7 @@ private slots:
     // window is active.
     void updateBoxesBelongToTheUpdateWindow() {
         GameWindow *w = openGame();
-        UpdateWindow u;
+        UpdateWindow u(*m_boxes, {});
         u.reportError(404);
         QCOMPARE(m_boxes->owners.size(), 1);
         QCOMPARE(m_boxes->owners[0].data(), &u);
@@ -148,7 +148,7 @@ private slots:
             if (turn < 5)
                 TestUtil::controls(w).startTurnButton->click();
         }
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QVERIFY(c);
         QVERIFY(c->isVisible());
         QVERIFY(c->isWindow());

@@ -152,7 +152,6 @@ class TestCaptions : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
 
     static void verifyFits(QWidget *window, const QMap<QLabel *, QStringList> &labelTexts = {}) {
@@ -167,19 +166,18 @@ private slots:
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
         m_program = std::make_unique<TestUtil::Program>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
     }
 
     void cleanup() {
         m_program.reset();
-        m_boxes.reset();
         m_config.reset();
     }
 
     // The factor CTest gives in the environment is the one the windows use.
     void scaleFactorApplies() {
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-        AboutBox *box = AboutBox::instance();
+        m_program->app.showAbout();
+        AboutBox *box = m_program->app.aboutBox();
         QCOMPARE(box->devicePixelRatioF(), factor.isEmpty() ? 1.0 : factor.toDouble());
     }
 
@@ -209,18 +207,27 @@ private slots:
 
     void congratulations() {
         m_program->app.congratulate(100);
-        verifyFits(CongratulationsWindow::existing());
+        verifyFits(m_program->app.congratulationsWindow());
     }
 
-    void help() { verifyFits(HelpWindow::instance()); }
+    void help() {
+        m_program->app.showHelp();
+        verifyFits(m_program->app.helpWindow());
+    }
 
-    void about() { verifyFits(AboutBox::instance()); }
+    void about() {
+        m_program->app.showAbout();
+        verifyFits(m_program->app.aboutBox());
+    }
 
-    void selfTest() { verifyFits(SelfTestWindow::instance()); }
+    void selfTest() {
+        m_program->app.checkForUpdate();
+        verifyFits(m_program->app.selfTestWindow());
+    }
 
-    // Made without its Open handler, which would send the request.
+    // Made without sending the request.
     void update() {
-        UpdateWindow u;
+        UpdateWindow u(m_program->boxes, {});
         verifyFits(&u, {{TestUtil::controls(&u).statusLabel,
                          {QStringLiteral("This version is current.")}}});
     }

@@ -34,7 +34,7 @@ private slots:
     void firstLaunchWritesTheDefaultList() {
         ConfigDir dir;
         TestUtil::Program program;
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = program.boxes;
         MaintenanceWindow *m = program.maintenance();
         QVERIFY(m->isHidden());
         QCOMPARE(m->words().count(), 29394);
@@ -150,16 +150,23 @@ private slots:
         QVERIFY(TestUtil::writeBytes(blocker, "not a folder"));
         TestUtil::ConfigAt config(blocker);
         TestUtil::Program program;
-        TestUtil::MessageBoxes boxes;
+        // The boxes about the dictionary (the start-up names the other two
+        // files too).
+        const auto told = [&program] {
+            QStringList texts;
+            for (const auto &box : program.boxes.seen)
+                if (box.text.contains("tumblewickdictionary.txt"))
+                    texts << box.text;
+            return texts;
+        };
 
         MaintenanceWindow *m = program.maintenance();
         QCOMPARE(m->words().count(), 29394); // the default list, in memory
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen[0].text.contains("tumblewickdictionary.txt"));
-        QVERIFY(boxes.seen[0].text.contains("not a folder"));
+        QCOMPARE(told().size(), 1);
+        QVERIFY(told()[0].contains("not a folder"));
         m->dictionary().save();
         m->close();
-        QCOMPARE(boxes.seen.size(), 1); // told once per file and run
+        QCOMPARE(told().size(), 1); // told once per file and run
     }
 
     void missingFolderIsCreated() {
@@ -174,7 +181,7 @@ private slots:
     void unreadableFileIsNotOverwritten() {
         ConfigDir dir;
         TestUtil::Program program;
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = program.boxes;
         // A folder where the file should be: it exists but cannot be read.
         QVERIFY(QDir().mkpath(dir.file(kDict)));
         MaintenanceWindow *m = program.maintenance();

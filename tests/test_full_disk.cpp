@@ -291,8 +291,8 @@ private slots:
         TestUtil::ConfigAt config(disk.path());
         QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"),
                                      wordsOfSize(dictionaryBytes)));
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         GameWindow *w = program.start();
         QVERIFY(boxes.seen.isEmpty());
         QMap<QString, QByteArray> before;
@@ -315,9 +315,9 @@ private slots:
                      saveFailure(dictionary, QString(reason).replace("%1", dictionary), false));
         }
         addWord(program.maintenance(), QStringLiteral("extra3"));
-        TestUtil::menuItem(QStringLiteral("SoundSoundOff"))->trigger();
+        TestUtil::menuItem(program.app.gameWindow(), QStringLiteral("SoundSoundOff"))->trigger();
         w->close();
-        QVERIFY(!MaintenanceWindow::existing());
+        QVERIFY(!program.app.maintenanceWindow());
         // At the end one box names every file that could not be saved, with
         // its reason, and what that means.
         QStringList notSaved;
@@ -346,8 +346,8 @@ private slots:
             QSKIP(qPrintable(disk.why()));
         TestUtil::ConfigAt config(disk.path());
         QVERIFY(TestUtil::writeBytes(disk.file("tumblewickdictionary.txt"), "apple\n"));
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         program.start();
         QVERIFY(disk.fill(0));
         addWord(program.maintenance(), QStringLiteral("banana"));
@@ -375,8 +375,8 @@ private slots:
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
         TestUtil::ConfigAt config(disk.path());
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         program.start();
         const QByteArray before = TestUtil::readBytes(disk.file("tumblewickscores.txt"));
         QVERIFY(disk.fill(0));
@@ -416,8 +416,8 @@ private slots:
         const QString dictionary = disk.file("tumblewickdictionary.txt");
         const QString scores = disk.file("tumblewickscores.txt");
         QVERIFY(TestUtil::writeBytes(dictionary, "apple\n"));
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         GameWindow *w = program.start();
         const QByteArray scoresBefore = TestUtil::readBytes(scores);
         QVERIFY(disk.fill(0));
@@ -430,13 +430,13 @@ private slots:
                 m->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-            QVERIFY(!MaintenanceWindow::existing());
+            QVERIFY(!program.app.maintenanceWindow());
         } else {
             program.app.congratulate(500);
-            const auto prompt = TestUtil::controls(CongratulationsWindow::existing());
+            const auto prompt = TestUtil::controls(program.app.congratulationsWindow());
             prompt.nameField->setText(QStringLiteral("ADA"));
             prompt.enterButton->click();
-            HighScoresWindow::existing()->close();
+            program.app.highScoresWindow()->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         const int told = boxes.seen.size();

@@ -109,7 +109,7 @@ class TestGame : public QObject {
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), dictionary));
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::PreferencesFile), prefs));
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::ScoresFile), scores));
-        m_program = std::make_unique<TestUtil::Program>();
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{nullptr, m_sounds.get()});
         w = m_program->start();
         QVERIFY(w);
         ui.emplace(w);
@@ -148,19 +148,23 @@ class TestGame : public QObject {
     // One period of the game's clock.
     void tick() { emit game().clock()->ticked(); }
 
-    // Ticks the countdown to its end; returns the number of ticks.
+    // Ticks the countdown to its end; returns the number of ticks. When the
+    // turn has ended (no sound plays), the player's input is taken again.
     int runOutTurn() {
         int ticks = 0;
         while (timer1()->isActive() && ticks < 1000) {
             tick();
             ++ticks;
         }
+        if (game().phase() != Game::Phase::TurnEnding)
+            [] { QVERIFY(TestUtil::waitForInput()); }();
         return ticks;
     }
 
     // The end-of-turn sounds play to their end (a real sound takes its time).
     void waitForTheEndOfTheTurn() {
         QTRY_VERIFY_WITH_TIMEOUT(game().phase() != Game::Phase::TurnEnding, 20000);
+        QVERIFY(TestUtil::waitForInput());
     }
 
     void enter(const QString &text) {
@@ -239,8 +243,8 @@ private slots:
         QVERIFY(game().enteredTopTen());
         QCOMPARE(m_sounds->played, QStringList({"Microwave", "Microwave", "Microwave", "Microwave",
                                                 "Microwave", "OK3"}));
-        QVERIFY(CongratulationsWindow::existing());
-        QVERIFY(CongratulationsWindow::existing()->isVisible());
+        QVERIFY(m_program->app.congratulationsWindow());
+        QVERIFY(m_program->app.congratulationsWindow()->isVisible());
 
         // The banner hides itself one period later.
         QVERIFY(ui->bannerTimer->isActive());
@@ -285,11 +289,11 @@ private slots:
         checkSituation(GameOver);
         QCOMPARE(game().totalPoints(), 26);
         QCOMPARE(game().enteredTopTen(), enters);
-        QCOMPARE(bool(CongratulationsWindow::existing()), enters);
+        QCOMPARE(bool(m_program->app.congratulationsWindow()), enters);
         if (!enters)
             return;
-        TestUtil::controls(CongratulationsWindow::existing()).nameField->setText("NEW");
-        TestUtil::controls(CongratulationsWindow::existing()).enterButton->click();
+        TestUtil::controls(m_program->app.congratulationsWindow()).nameField->setText("NEW");
+        TestUtil::controls(m_program->app.congratulationsWindow()).enterButton->click();
         QCOMPARE(TestUtil::readBytes(m_config->file(Storage::ScoresFile)),
                  scores.left(scores.lastIndexOf("J\t")) + "NEW\t26\n");
     }
@@ -306,7 +310,7 @@ private slots:
         QVERIFY(!game().enteredTopTen());
         QVERIFY(bannerShows(QStringLiteral("Game Over!")));
         QCOMPARE(m_sounds->played, QStringList(5, QStringLiteral("Microwave")));
-        QVERIFY(!CongratulationsWindow::existing());
+        QVERIFY(!m_program->app.congratulationsWindow());
     }
 
     void soundOffPlaysNothingButCongratulates() {
@@ -320,7 +324,7 @@ private slots:
         runOutTurn();
         QVERIFY(game().enteredTopTen());
         QVERIFY(m_sounds->played.isEmpty());
-        QVERIFY(CongratulationsWindow::existing());
+        QVERIFY(m_program->app.congratulationsWindow());
     }
 
     // With the real sounds and no audio device to play them, the end of a
@@ -344,7 +348,7 @@ private slots:
         runOutTurn();
         waitForTheEndOfTheTurn();
         checkSituation(GameOver);
-        QVERIFY(CongratulationsWindow::existing());
+        QVERIFY(m_program->app.congratulationsWindow());
     }
 
     // The verdicts themselves, on pots of any letters, are the game's and
@@ -527,7 +531,7 @@ private slots:
         // Nothing filed, nothing played.
         QVERIFY(!game().enteredTopTen());
         QVERIFY(m_sounds->played.isEmpty());
-        QVERIFY(!CongratulationsWindow::existing());
+        QVERIFY(!m_program->app.congratulationsWindow());
     }
 
     // End Game between turns abandons the game: Start Turn is disabled (it
@@ -553,16 +557,15 @@ private slots:
     }
 
     void emptyDictionary() {
-        TestUtil::MessageBoxes boxes;
         open("");
         QCOMPARE(m_program->maintenance()->words().count(), 0);
         ui->startGameButton->click();
 
-        QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
-        QCOMPARE(boxes.seen[0].title, QString());
-        QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        QCOMPARE(m_program->boxes.seen.size(), 1);
+        QCOMPARE(m_program->boxes.seen[0].text, EmptyDictionaryMessage);
+        QCOMPARE(m_program->boxes.seen[0].title, QString());
+        QCOMPARE(m_program->boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         QVERIFY(m && m->isVisible());
         QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
 
@@ -582,19 +585,18 @@ private slots:
         // With a word added, Start Game starts properly.
         m->words().append(QStringLiteral("cat"));
         ui->startGameButton->click();
-        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(m_program->boxes.seen.size(), 1);
         checkSituation(TurnRunning);
     }
 
     // Emptied during a turn: the countdown of the abandoned game stops too.
     void emptyDictionaryMidTurn() {
-        TestUtil::MessageBoxes boxes;
         open("cat\n");
         ui->startGameButton->click();
         tick();
         m_program->maintenance()->words().clear();
         ui->startGameButton->click();
-        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(m_program->boxes.seen.size(), 1);
         QVERIFY(!timer1()->isActive());
         QVERIFY(!ui->secondsLeft->isVisible());
     }
@@ -629,11 +631,10 @@ private slots:
     }
     void noDrawableWord() {
         QFETCH(QByteArray, dictionary);
-        TestUtil::MessageBoxes boxes;
         open(dictionary, "False\n30\n");
         ui->startGameButton->click();
-        QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text, EmptyDictionaryMessage);
+        QCOMPARE(m_program->boxes.seen.size(), 1);
+        QCOMPARE(m_program->boxes.seen[0].text, EmptyDictionaryMessage);
         QCOMPARE(ui->letterPot->text(), QString());
         QVERIFY(!timer1()->isActive());
         enter(QString());
@@ -874,7 +875,7 @@ private slots:
                                                "Game over. The word was zebra. Total 0 points.")}));
             return;
         }
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QVERIFY(c);
         QTRY_VERIFY(c->isActiveWindow());
         QCOMPARE(reader.spoken,

@@ -288,7 +288,8 @@ private slots:
 
         QCOMPARE(t.game->totalPoints(), points);
         QCOMPARE(t.game->pointsThisTurn(), points);
-        QCOMPARE(t.game->phase(), Game::Phase::TurnRunning);
+        // A game with no word to draw waits for words.
+        QCOMPARE(t.game->phase(), pot.isEmpty() ? Game::Phase::NoWords : Game::Phase::TurnRunning);
         if (banner.isEmpty()) {
             QCOMPARE(messages.count(), 0);
             QCOMPARE(t.game->wordsThisTurn(), 1);
@@ -532,8 +533,8 @@ private slots:
         QTest::newRow("emptied mid-turn") << false << true;
     }
 
-    // No word to draw: dictionaryEmpty, no countdown; the turn counts as
-    // running with an empty pot, against which nothing scores.
+    // No word to draw: dictionaryEmpty, no countdown; the game waits in
+    // NoWords, turn 1 with an empty pot, against which nothing scores.
     void emptyDictionary() {
         QFETCH(bool, noList);
         QFETCH(bool, midTurn);
@@ -559,7 +560,7 @@ private slots:
         QCOMPARE(t.game->turn(), 1);
         QCOMPARE(t.game->totalPoints(), 0);
         QCOMPARE(t.game->scramble(), QString());
-        QCOMPARE(t.game->phase(), Game::Phase::TurnRunning);
+        QCOMPARE(t.game->phase(), Game::Phase::NoWords);
         QCOMPARE(t.game->enterWord(QString()), Game::Verdict::WrongLength);
         QCOMPARE(t.game->totalPoints(), 0);
         QCOMPARE(t.game->wordsThisTurn(), 0);
@@ -853,6 +854,7 @@ private slots:
         } table[] = {
             {P::Idle, "idle", true, false, false, true, false},
             {P::TurnRunning, "turn running", true, false, true, true, true},
+            {P::NoWords, "no words", true, false, true, true, false},
             {P::TurnEnding, "turn ending", false, false, false, false, false},
             {P::BetweenTurns, "between turns", true, true, false, true, false},
             {P::GameOver, "game over", true, false, false, true, false},
@@ -882,6 +884,10 @@ private slots:
         case Game::Phase::Idle:
             break;
         case Game::Phase::TurnRunning:
+            t.game->startGame();
+            break;
+        case Game::Phase::NoWords:
+            t.words.clear();
             t.game->startGame();
             break;
         case Game::Phase::TurnEnding:

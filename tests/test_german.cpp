@@ -24,7 +24,7 @@ private slots:
     void textsAreGerman() {
         TestUtil::ConfigDir dir;
         QVERIFY(TestUtil::seedOneWordGame(dir));
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
         GameWindow *w = program.start();
         QCOMPARE(TestUtil::controls(w).startGameButton->text(), QStringLiteral("Neues Spiel"));
         QCOMPARE(TestUtil::controls(w).wordWasCaption->text(), QStringLiteral("Das Wort war:"));
@@ -43,8 +43,8 @@ private slots:
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_de.qm")))
             QSKIP("Qt's German translation (qt6-translations-l10n) is not installed");
-        TestUtil::MessageBoxes boxes;
-        MsgBox::confirm(QStringLiteral("x"));
+        TestUtil::FakeDesktop boxes;
+        MsgBox::confirm(boxes, QStringLiteral("x"));
         QCOMPARE(boxes.seen.size(), 1);
         QVERIFY2(boxes.seen[0].buttons.contains(QStringLiteral("&Abbrechen")) ||
                      boxes.seen[0].buttons.contains(QStringLiteral("Abbrechen")),
@@ -54,7 +54,7 @@ private slots:
     // At first launch the German list is written, and counted the German way.
     void firstLaunchWritesTheGermanList() {
         TestUtil::ConfigDir dir;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
         program.start();
         const PackedLines &german = DefaultList::packedFor(QStringLiteral("de"));
         QVERIFY(german.size() > 10000);
@@ -77,7 +77,7 @@ private slots:
         const QByteArray english("apple\r\nbanana\r\n");
         QVERIFY(TestUtil::writeBytes(dir.file(Storage::DictionaryFile), english));
         {
-            TestUtil::Program program;
+            TestUtil::Program program({nullptr, &m_sounds});
             program.start()->close();
         }
         QCOMPARE(TestUtil::readBytes(dir.file(Storage::DictionaryFile)), english);
@@ -100,7 +100,7 @@ private slots:
         TestUtil::ConfigDir dir;
         QVERIFY(TestUtil::writeBytes(dir.file(Storage::DictionaryFile), (word + u'\n').toUtf8()));
         QVERIFY(TestUtil::writeBytes(dir.file(Storage::PreferencesFile), "False\n30\n"));
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
         GameWindow *w = program.start();
         TestUtil::controls(w).startGameButton->click();
         QCOMPARE(Scrambler::length(TestUtil::controls(w).letterPot->text()),

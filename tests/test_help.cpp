@@ -67,7 +67,7 @@ QStringList nonEmptyLines(const QString &page) {
 // Answers the print dialog: prints to a PDF file on the chosen paper, or
 // cancels. Records how often the dialog was asked and the time stamps that
 // were current around the printing.
-struct PdfPrint {
+struct PdfPrint : TestUtil::FakeDesktop {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("help.pdf"));
     bool accept = true;
@@ -76,7 +76,7 @@ struct PdfPrint {
     QRectF paintRect; // the printable area in points
 
     PdfPrint() {
-        HelpWindow::setPrintDialog([this](QPrinter &printer) {
+        onPrint = [this](QPrinter &printer) {
             ++dialogs;
             if (!accept)
                 return false;
@@ -85,11 +85,16 @@ struct PdfPrint {
             printer.setPageSize(paper);
             paintRect = printer.pageLayout().paintRectPoints();
             return true;
-        });
+        };
     }
-    ~PdfPrint() { HelpWindow::setPrintDialog(nullptr); }
     bool printed() const { return QFile::exists(path); }
 };
+
+// The Show Help command: the Help window, in front.
+HelpWindow *showHelp(TestUtil::Program &program) {
+    program.app.showHelp();
+    return program.app.helpWindow();
+}
 
 QString numberedLines(int n) {
     QStringList lines;
@@ -106,9 +111,9 @@ class TestHelp : public QObject {
     // Prints the open Help window's text into `pages`, one text per page,
     // and checks each page's footer: "page N" from 1 up and one time stamp,
     // the one current when printing started.
-    void printAndCheckFooters(PdfPrint &pdf, HelpWindow *help, QStringList &pages) {
+    void printAndCheckFooters(PdfPrint &pdf, App &app, QStringList &pages) {
         const QString before = HelpPrinter::timeStamp().simplified();
-        help->printHelp();
+        app.printHelp();
         const QString after = HelpPrinter::timeStamp().simplified();
         pages = pageTexts(pdf.path);
         QVERIFY(!pages.isEmpty());
@@ -151,8 +156,8 @@ private slots:
 
     void window() {
         TestUtil::ConfigDir config;
-        TestUtil::Program program; // brings the window its menu bar
-        HelpWindow *help = HelpWindow::instance();
+        TestUtil::Program program;
+        HelpWindow *help = showHelp(program);
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick Help"));
         QCOMPARE(help->centralWidget()->size(), QSize(400, 396));
@@ -163,16 +168,17 @@ private slots:
         QVERIFY(text->tabChangesFocus());
         QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(text->toPlainText(), HelpWindow::builtInText());
-        QCOMPARE(HelpWindow::instance(), help);
+        QCOMPARE(showHelp(program), help);
     }
 
     void textThatFitsPrintsOnOnePage() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        HelpWindow *help = HelpWindow::instance();
+        TestUtil::Program program({&pdf});
+        HelpWindow *help = showHelp(program);
         TestUtil::controls(help).helpText->setPlainText(QStringLiteral("A short help text."));
         QStringList pages;
-        printAndCheckFooters(pdf, help, pages);
+        printAndCheckFooters(pdf, program.app, pages);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(pages.size(), 1);
@@ -183,10 +189,11 @@ private slots:
     void longTextRunsOnFurtherPages() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        HelpWindow *help = HelpWindow::instance();
+        TestUtil::Program program({&pdf});
+        HelpWindow *help = showHelp(program);
         TestUtil::controls(help).helpText->setPlainText(numberedLines(150));
         QStringList pages;
-        printAndCheckFooters(pdf, help, pages);
+        printAndCheckFooters(pdf, program.app, pages);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(pages.size() >= 3);
@@ -200,10 +207,11 @@ private slots:
     void emptiedTextPrintsOnlyTheFooter() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        HelpWindow *help = HelpWindow::instance();
+        TestUtil::Program program({&pdf});
+        HelpWindow *help = showHelp(program);
         TestUtil::controls(help).helpText->clear();
         QStringList pages;
-        printAndCheckFooters(pdf, help, pages);
+        printAndCheckFooters(pdf, program.app, pages);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(pages.size(), 1);
@@ -213,22 +221,23 @@ private slots:
     void editedTextPrintsAsEditedAndIsNotKept() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        QPointer<HelpWindow> help = HelpWindow::instance();
+        TestUtil::Program program({&pdf});
+        QPointer<HelpWindow> help = showHelp(program);
         QTest::keyClicks(TestUtil::controls(help).helpText, QStringLiteral("Edited here. "));
         QVERIFY(TestUtil::controls(help).helpText->toPlainText().startsWith(
             QStringLiteral("Edited here. Tumblewick")));
         QStringList pages;
-        printAndCheckFooters(pdf, help, pages);
+        printAndCheckFooters(pdf, program.app, pages);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!pages.isEmpty());
         QVERIFY(
             nonEmptyLines(pages[0]).first().startsWith(QStringLiteral("Edited here. Tumblewick")));
         // Printing closed the window; the next one holds the built-in text.
-        QVERIFY(HelpWindow::existing() == nullptr);
+        QVERIFY(program.app.helpWindow() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
-        QCOMPARE(TestUtil::controls(HelpWindow::instance()).helpText->toPlainText(),
+        QCOMPARE(TestUtil::controls(showHelp(program)).helpText->toPlainText(),
                  HelpWindow::builtInText());
     }
 
@@ -236,10 +245,11 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.accept = false;
-        HelpWindow::instance()->printHelp();
+        TestUtil::Program program({&pdf});
+        program.app.printHelp();
         QCOMPARE(pdf.dialogs, 1);
         QVERIFY(!pdf.printed());
-        QVERIFY(HelpWindow::existing() == nullptr);
+        QVERIFY(program.app.helpWindow() == nullptr);
     }
 
     // Print Help from the main bar with no Help window: the built-in text is
@@ -247,10 +257,10 @@ private slots:
     void applicationHandlerPrintsBuiltInText() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        TestUtil::Program program;
-        QVERIFY(HelpWindow::existing() == nullptr);
+        TestUtil::Program program({&pdf});
+        QVERIFY(program.app.helpWindow() == nullptr);
         program.app.printHelp();
-        QVERIFY(HelpWindow::existing() == nullptr);
+        QVERIFY(program.app.helpWindow() == nullptr);
         const QStringList pages = pageTexts(pdf.path);
         QVERIFY(!pages.isEmpty());
         QStringList words;
@@ -275,9 +285,9 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.accept = accept;
-        TestUtil::Program program;
+        TestUtil::Program program({&pdf});
         QStringList windowsDuringDialog;
-        HelpWindow::setPrintDialog([&](QPrinter &printer) {
+        pdf.onPrint = [&](QPrinter &printer) {
             // Hidden ones too; a closed one only waits for its deletion.
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (qobject_cast<HelpWindow *>(w) && w->testAttribute(Qt::WA_DeleteOnClose))
@@ -287,11 +297,11 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf.path);
             return true;
-        });
+        };
         program.app.printHelp();
         QCOMPARE(windowsDuringDialog, QStringList());
         QCOMPARE(pdf.printed(), accept);
-        QVERIFY(HelpWindow::existing() == nullptr);
+        QVERIFY(program.app.helpWindow() == nullptr);
         if (accept)
             QVERIFY(pageTexts(pdf.path).first().simplified().startsWith(
                 HelpWindow::builtInText().simplified().left(40)));
@@ -302,15 +312,15 @@ private slots:
     void windowMenuItemPrints() {
         TestUtil::ConfigDir config;
         PdfPrint pdf;
-        TestUtil::Program program;
-        QPointer<HelpWindow> help = HelpWindow::instance();
+        TestUtil::Program program({&pdf});
+        QPointer<HelpWindow> help = showHelp(program);
         QAction *print = help->menuBar()->findChild<QAction *>(QStringLiteral("FilePrintHelp"));
         QVERIFY(print);
         QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         print->trigger();
         QCOMPARE(pdf.dialogs, 1);
         QVERIFY(pdf.printed());
-        QVERIFY(HelpWindow::existing() == nullptr);
+        QVERIFY(program.app.helpWindow() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help.isNull());
     }
@@ -331,12 +341,13 @@ private slots:
         TestUtil::ConfigDir config;
         PdfPrint pdf;
         pdf.paper = QPageSize(QPageSize::PageSizeId(paper));
-        HelpWindow *help = HelpWindow::instance();
+        TestUtil::Program program({&pdf});
+        HelpWindow *help = showHelp(program);
         // Long paragraphs, and a word too long for a line, which is broken.
         TestUtil::controls(help).helpText->setPlainText(
             QString(300, u'W') + u'\n' + HelpWindow::builtInText() + u'\n' + numberedLines(60) +
             u'\n' + HelpWindow::builtInText());
-        help->printHelp();
+        program.app.printHelp();
         const QList<QList<Word>> pages = pageWords(pdf.path);
         QVERIFY(pages.size() >= 2);
         const double left = pdf.paintRect.left(), top = pdf.paintRect.top();

@@ -62,7 +62,7 @@ protected:
 
 // Makes a window visible and active, as a click on it would.
 static bool activate(QWidget *w) {
-    SharedWindows::showWindow(w);
+    Placement::showWindow(w, nullptr);
     return QTest::qWaitForWindowActive(w);
 }
 
@@ -75,7 +75,7 @@ class TestKeyboard : public QObject {
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
+    std::unique_ptr<TestUtil::FakeDesktop> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
 
     // The main window over a one-word dictionary and a score table of ten
@@ -124,9 +124,10 @@ class TestKeyboard : public QObject {
 private slots:
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_program = std::make_unique<TestUtil::Program>();
         m_sounds = std::make_unique<TestUtil::SoundLog>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
+        m_boxes = std::make_unique<TestUtil::FakeDesktop>();
+        m_program =
+            std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_boxes.get(), m_sounds.get()});
     }
 
     void cleanup() {
@@ -195,7 +196,7 @@ private slots:
             if (turn < 5)
                 ui.startTurnButton->click();
         }
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QVERIFY(c);
         // Active itself, not only through the main window it belongs to.
         QTRY_COMPARE(QApplication::activeWindow(), c);
@@ -277,23 +278,29 @@ private slots:
     // control has the focus.
     void escapeClosesTheWindow() {
         QFETCH(QString, window);
-        const auto open = [this, &window]() -> QWidget * {
+        App &app = m_program->app;
+        const auto open = [this, &app, &window]() -> QWidget * {
             if (window == QStringLiteral("GameScores"))
                 return m_program->highScores();
-            if (window == QStringLiteral("Help"))
-                return HelpWindow::instance();
-            if (window == QStringLiteral("AboutBox"))
-                return AboutBox::instance();
-            return SelfTestWindow::instance();
+            if (window == QStringLiteral("Help")) {
+                app.showHelp();
+                return app.helpWindow();
+            }
+            if (window == QStringLiteral("AboutBox")) {
+                app.showAbout();
+                return app.aboutBox();
+            }
+            app.checkForUpdate();
+            return app.selfTestWindow();
         };
-        const auto exists = [&window] {
+        const auto exists = [&app, &window] {
             if (window == QStringLiteral("GameScores"))
-                return HighScoresWindow::existing() != nullptr;
+                return app.highScoresWindow() != nullptr;
             if (window == QStringLiteral("Help"))
-                return HelpWindow::existing() != nullptr;
+                return app.helpWindow() != nullptr;
             if (window == QStringLiteral("AboutBox"))
-                return AboutBox::existing() != nullptr;
-            return SelfTestWindow::existing() != nullptr;
+                return app.aboutBox() != nullptr;
+            return app.selfTestWindow() != nullptr;
         };
 
         QPointer<QWidget> w = open();
@@ -334,10 +341,10 @@ private slots:
         QTRY_VERIFY(editor->hasFocus());
         QTest::keyClicks(editor, QStringLiteral("Zed"));
         QTest::keyClick(editor, Qt::Key_Escape);
-        QVERIFY(HighScoresWindow::existing() == g);
+        QVERIFY(m_program->app.highScoresWindow() == g);
         QCOMPARE(g->nameAt(0), before);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!HighScoresWindow::existing());
+        QVERIFY(!m_program->app.highScoresWindow());
     }
 
     // Escape in the main window closes nothing (closing it ends the
@@ -346,16 +353,16 @@ private slots:
     void escapeClosesMaintenanceNotTheMainWindow() {
         GameWindow *w = openGame();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(GameWindow::existing() == w);
+        QVERIFY(m_program->app.gameWindow() == w);
         MaintenanceWindow *m = m_program->maintenance();
         QVERIFY(activate(m));
         m->words().append(std::string("dog"));
         TestUtil::controls(m).newWord->setFocus();
         QTest::keyClick(TestUtil::controls(m).newWord, Qt::Key_Escape);
-        QVERIFY(!MaintenanceWindow::existing());
+        QVERIFY(!m_program->app.maintenanceWindow());
         QCOMPARE(TestUtil::readBytes(m_config->file(QStringLiteral("tumblewickdictionary.txt"))),
                  QByteArray("cat\ndog\n"));
-        QVERIFY(GameWindow::existing() == w);
+        QVERIFY(m_program->app.gameWindow() == w);
     }
 
     // Tab enters the turn-length choice on the checked length, whichever it
@@ -523,19 +530,19 @@ private slots:
     // command as well as on its own, so the arrows scroll it at once.
     void helpOpensWithTheFocusInItsText() {
         m_program->app.showHelp();
-        HelpWindow *help = HelpWindow::existing();
+        HelpWindow *help = m_program->app.helpWindow();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
         QCOMPARE(TestUtil::controls(help).helpText->textCursor().position(), 0);
         QTest::keyClick(TestUtil::controls(help).helpText, Qt::Key_Escape);
-        QVERIFY(!HelpWindow::existing());
+        QVERIFY(!m_program->app.helpWindow());
 
         // Again over an open main window that had the focus.
         GameWindow *w = openGame();
         QCOMPARE(QApplication::activeWindow(), w);
         m_program->app.showHelp();
-        help = HelpWindow::existing();
+        help = m_program->app.helpWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), TestUtil::controls(help).helpText);
     }

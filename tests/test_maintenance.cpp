@@ -40,31 +40,26 @@ static std::vector<std::string> bytesList(const QStringList &words) {
     return rows;
 }
 
-// Counts the file dialogs shown and answers them with a fixed path.
-struct Dialogs {
+// Counts the file dialogs shown and answers them with a fixed path; records
+// and answers the message boxes.
+struct Dialogs : TestUtil::FakeDesktop {
     QString openAnswer, saveAnswer;
     int opened = 0, saved = 0;
     QString openTitle, openFolder, saveTitle = QStringLiteral("(not shown)"), saveFolder;
 
     Dialogs() {
-        MaintenanceWindow::setOpenFileChooser(
-            [this](QWidget *, const QString &title, const QString &folder) {
-                ++opened;
-                openTitle = title;
-                openFolder = folder;
-                return openAnswer;
-            });
-        MaintenanceWindow::setSaveFileChooser(
-            [this](QWidget *, const QString &title, const QString &folder) {
-                ++saved;
-                saveTitle = title;
-                saveFolder = folder;
-                return saveAnswer;
-            });
-    }
-    ~Dialogs() {
-        MaintenanceWindow::setOpenFileChooser(nullptr);
-        MaintenanceWindow::setSaveFileChooser(nullptr);
+        onOpenFile = [this](QWidget *, const QString &title, const QString &folder) {
+            ++opened;
+            openTitle = title;
+            openFolder = folder;
+            return openAnswer;
+        };
+        onSaveFile = [this](QWidget *, const QString &title, const QString &folder) {
+            ++saved;
+            saveTitle = title;
+            saveFolder = folder;
+            return saveAnswer;
+        };
     }
 };
 
@@ -72,7 +67,6 @@ class TestMaintenance : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_filesDir;
     std::unique_ptr<TestUtil::Program> m_program;
@@ -89,16 +83,14 @@ class TestMaintenance : public QObject {
 private slots:
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
         m_dialogs = std::make_unique<Dialogs>();
         m_filesDir = std::make_unique<QTemporaryDir>();
-        m_program = std::make_unique<TestUtil::Program>();
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_dialogs.get()});
     }
     void cleanup() {
         m_program.reset();
         m_dialogs.reset();
         m_filesDir.reset();
-        m_boxes.reset();
         m_config.reset();
     }
 
@@ -216,13 +208,16 @@ private slots:
         QVERIFY(TextFile::writeLines(filePath("thousand.txt"), thousand));
 
         MaintenanceWindow *m = windowWith(start);
-        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
+        TestUtil::MaintenanceControls ui = TestUtil::controls(m);
         ui.wordCount->setText(QStringLiteral("x"));
         const qint64 countedBefore = m->shownCount();
 
         if (operation == "open") {
+            // Closed (which saves) and made anew, from the file.
+            m->close();
             QVERIFY(TextFile::writeLines(m_config->file("tumblewickdictionary.txt"), start));
-            m->onOpen();
+            m = m_program->maintenance();
+            ui = TestUtil::controls(m);
         } else if (operation == "add") {
             ui.newWord->setText(QStringLiteral("zebra"));
             ui.addWordButton->click();
@@ -245,7 +240,7 @@ private slots:
         } else if (operation == "clear ok") {
             ui.clearTableButton->click();
         } else if (operation == "clear cancel") {
-            m_boxes->answer = QMessageBox::Cancel;
+            m_dialogs->answer = QMessageBox::Cancel;
             ui.clearTableButton->click();
         } else if (operation == "default") {
             ui.useDefaultListButton->click();
@@ -337,7 +332,7 @@ private slots:
         QTest::keyClick(ui.newWord, Qt::Key_Return);
         QCOMPARE(m->words().count(), 3);
 
-        QVERIFY(!m->onWordClicked());
+        m->onWordClicked();
         QVERIFY(ui.deleteWordButton->isDefault());
     }
 
@@ -352,10 +347,10 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, rowsAfter);
         MaintenanceWindow *m = windowWith({"a", "b", "c"});
-        m_boxes->answer = QMessageBox::StandardButton(answer);
+        m_dialogs->answer = QMessageBox::StandardButton(answer);
         m->clearTable();
-        QCOMPARE(m_boxes->seen.size(), 1);
-        const auto &box = m_boxes->seen.first();
+        QCOMPARE(m_dialogs->seen.size(), 1);
+        const auto &box = m_dialogs->seen.first();
         QCOMPARE(box.text, QStringLiteral("Last chance - I'm going to clear the table!"));
         QVERIFY(box.title.isEmpty());
         QCOMPARE(box.icon, QMessageBox::Warning);
@@ -475,7 +470,7 @@ private slots:
         QCOMPARE(m_dialogs->openTitle, QStringLiteral("Select a Text file"));
         QCOMPARE(m_dialogs->openFolder, MaintenanceWindow::dialogStartFolder());
         QCOMPARE(wordsOf(m), QStringList({"  Pear ", "Apple", "fig"}));
-        QVERIFY(m_boxes->seen.isEmpty());
+        QVERIFY(m_dialogs->seen.isEmpty());
         // The dictionary file changes only when the window closes.
         QCOMPARE(readBytes(dictionaryFile), storedBefore);
         m->close();
@@ -566,7 +561,7 @@ private slots:
         m->saveFile();
         QCOMPARE(m_dialogs->saved, 1);
         QVERIFY(QDir(filesPath()).isEmpty());
-        QVERIFY(m_boxes->seen.isEmpty());
+        QVERIFY(m_dialogs->seen.isEmpty());
     }
 
     // A file that vanished or cannot be read is reported, naming it with
@@ -602,8 +597,8 @@ private slots:
         m_dialogs->openAnswer = filePath(name);
         m->loadFile();
         QCOMPARE(wordsOf(m), QStringList({"keep", "these"}));
-        QCOMPARE(m_boxes->seen.size(), 1);
-        const QString text = m_boxes->seen.first().text;
+        QCOMPARE(m_dialogs->seen.size(), 1);
+        const QString text = m_dialogs->seen.first().text;
         QVERIFY(text.contains(QDir::toNativeSeparators(filePath(name))));
         QVERIFY(text.contains("could not read"));
         QVERIFY2(text.contains(reason), qPrintable(text));
@@ -633,9 +628,9 @@ private slots:
         MaintenanceWindow *m = windowWith({"keep"});
         m_dialogs->saveAnswer = filePath(name);
         m->saveFile();
-        QCOMPARE(m_boxes->seen.size(), 1);
-        QVERIFY(m_boxes->seen.first().text.contains(QDir::toNativeSeparators(filePath(name))));
-        QVERIFY(m_boxes->seen.first().text.contains("could not save"));
+        QCOMPARE(m_dialogs->seen.size(), 1);
+        QVERIFY(m_dialogs->seen.first().text.contains(QDir::toNativeSeparators(filePath(name))));
+        QVERIFY(m_dialogs->seen.first().text.contains("could not save"));
         QCOMPARE(wordsOf(m), QStringList{"keep"});
     }
 
@@ -701,7 +696,7 @@ private slots:
 
         // The real Save dialog, read and cancelled from inside: it shows the
         // folder, and its name field is empty.
-        m_dialogs.reset();
+        m_dialogs->realDialogs = true;
         QString shownFolder, shownName = QStringLiteral("(no dialog)");
         QTimer poll;
         poll.setInterval(10);

@@ -70,7 +70,7 @@ public:
     QPushButton *button = new QPushButton(QStringLiteral("button"), this);
     QMenuBar *bar;
 
-    OwnBarWindow() : QWidget(nullptr, Qt::Window) {
+    explicit OwnBarWindow(App *app = nullptr) : QWidget(nullptr, Qt::Window) {
         auto *layout = new QVBoxLayout(this);
         for (QWidget *w : {static_cast<QWidget *>(line), static_cast<QWidget *>(password),
                            static_cast<QWidget *>(area), static_cast<QWidget *>(button)})
@@ -81,7 +81,8 @@ public:
         layout->setMenuBar(bar);
         connect(menu.printHelp, &QAction::triggered, this, [this] { ++printed; });
         // Quit goes to the application, as for the help window.
-        connect(menu.quit, &QAction::triggered, this, [] { App::instance()->quitCommand(); });
+        if (app)
+            connect(menu.quit, &QAction::triggered, app, &App::quitCommand);
     }
     QAction *item(const char *name) const { return bar->findChild<QAction *>(QLatin1String(name)); }
 };
@@ -93,15 +94,62 @@ static void activate(QWidget *w) {
     QCOMPARE(QApplication::activeWindow(), w);
 }
 
+// What the application commands have done, by the names of their items,
+// as far as their effects show: the state of the program before a command
+// and after it.
+struct Effects {
+    bool running = false;     // the main window is open
+    int printDialogs = 0;     // Print Help asks the print dialog first
+    bool scoresShown = false; // High Scores on screen
+    QPoint maintenanceAt;     // Word Maintenance on screen, and where
+    bool soundOn = false;
+    bool selfTest = false, help = false, about = false;
+
+    static Effects of(TestUtil::Program &program, int printDialogs) {
+        App &app = program.app;
+        Effects e;
+        e.running = app.gameWindow() != nullptr;
+        e.printDialogs = printDialogs;
+        e.scoresShown = app.highScoresWindow() && app.highScoresWindow()->isVisible();
+        if (MaintenanceWindow *m = app.maintenanceWindow(); m && m->isVisible())
+            e.maintenanceAt = m->geometry().topLeft();
+        e.soundOn = program.session.preferences().soundOn();
+        e.selfTest = app.selfTestWindow() != nullptr;
+        e.help = app.helpWindow() != nullptr;
+        e.about = app.aboutBox() != nullptr;
+        return e;
+    }
+    // The commands whose effects tell `after` from `before`.
+    static QStringList between(const Effects &before, const Effects &after) {
+        QStringList run;
+        if (before.running && !after.running)
+            run << "FileQuit";
+        if (after.printDialogs > before.printDialogs)
+            run << "FilePrintHelp";
+        if (!before.scoresShown && after.scoresShown)
+            run << "ScoresShow";
+        if (after.maintenanceAt == MaintenanceWindow::HomePosition &&
+            before.maintenanceAt != after.maintenanceAt)
+            run << "WordMaintenanceShow";
+        if (after.soundOn != before.soundOn)
+            run << (after.soundOn ? "SoundSoundOn" : "SoundSoundOff");
+        if (!before.selfTest && after.selfTest)
+            run << "CheckForUpdateCheckNow";
+        if (!before.help && after.help)
+            run << "HelpShow";
+        if (!before.about && after.about)
+            run << "HelpAbout";
+        return run;
+    }
+};
+
 class TestMenus : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
     std::unique_ptr<TestUtil::SoundLog> m_sounds;
     std::unique_ptr<TestUtil::Program> m_program;
-    QStringList m_commands;
-    bool m_intercept = true;
+    int m_printDialogs = 0;
 
     GameWindow *mainWindow() {
         GameWindow *w = m_program->start();
@@ -111,25 +159,24 @@ class TestMenus : public QObject {
     QAction *mainItem(const QString &name) {
         return mainWindow()->menuBar()->findChild<QAction *>(name);
     }
+    Effects effects() { return Effects::of(*m_program, m_printDialogs); }
 
 private slots:
-    void initTestCase() {
-        m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
-        m_sounds = std::make_unique<TestUtil::SoundLog>();
-        m_program = std::make_unique<TestUtil::Program>();
-        App::setCommandHook([this](const QString &name) {
-            m_commands << name;
-            return m_intercept;
-        });
-    }
-    void cleanupTestCase() {
-        App::setCommandHook(nullptr);
-        m_program.reset();
-    }
     void init() {
-        m_commands.clear();
-        m_intercept = true;
+        m_config = std::make_unique<TestUtil::ConfigDir>();
+        m_sounds = std::make_unique<TestUtil::SoundLog>();
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{nullptr, m_sounds.get()});
+        // The print dialog is counted and cancelled.
+        m_printDialogs = 0;
+        m_program->boxes.onPrint = [this](QPrinter &) {
+            ++m_printDialogs;
+            return false;
+        };
+    }
+    void cleanup() {
+        m_program.reset();
+        m_sounds.reset();
+        m_config.reset();
     }
 
     // The main window is 440 pixels wide; every title of its bar is in view,
@@ -151,8 +198,9 @@ private slots:
         QWidget *w = mainWindow();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
+        const Effects before = effects();
         QTest::keyClick(w, Qt::Key_F1);
-        QCOMPARE(m_commands, QStringList{QStringLiteral("HelpShow")});
+        QCOMPARE(Effects::between(before, effects()), QStringList{QStringLiteral("HelpShow")});
     }
 
     void everyItemOfBothBars_data() {
@@ -203,80 +251,85 @@ private slots:
     void applicationCommandsReachTheirHandlers_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("front");
+        QTest::addColumn<bool>("byShortcut");
         for (const char *front : {"Window1", "Maintenance"}) {
             for (const char *item :
                  {"FileQuit", "FilePrintHelp", "ScoresShow", "WordMaintenanceShow", "SoundSoundOn",
-                  "SoundSoundOff", "CheckForUpdateCheckNow", "HelpShow", "HelpAbout"})
+                  "SoundSoundOff", "CheckForUpdateCheckNow", "HelpShow", "HelpAbout"}) {
                 QTest::newRow(QByteArray(item).append(" from ").append(front).constData())
-                    << QString::fromLatin1(item) << QString::fromLatin1(front);
+                    << QString::fromLatin1(item) << QString::fromLatin1(front) << false;
+                if (QByteArray(item) == "FileQuit" || QByteArray(item) == "FilePrintHelp" ||
+                    QByteArray(item) == "HelpShow")
+                    QTest::newRow(
+                        QByteArray(item).append(" by key from ").append(front).constData())
+                        << QString::fromLatin1(item) << QString::fromLatin1(front) << true;
+            }
         }
     }
     void applicationCommandsReachTheirHandlers() {
         QFETCH(QString, item);
         QFETCH(QString, front);
+        QFETCH(bool, byShortcut);
+        // The Sound items change the setting: it starts as the other one.
+        QVERIFY(TestUtil::writeBytes(m_config->file(Storage::PreferencesFile),
+                                     item == "SoundSoundOn" ? "False\n60\n" : "True\n60\n"));
         QAction *action = mainItem(item);
         QVERIFY(action);
-        QWidget *window = front == "Window1" ? static_cast<QWidget *>(mainWindow())
-                                             : static_cast<QWidget *>(m_program->maintenance());
+        QWidget *window = mainWindow();
+        if (front == "Maintenance") {
+            window = m_program->maintenance();
+            window->move(10, 300);
+        }
         activate(window);
         QVERIFY(action->isEnabled());
-        action->trigger();
-        QCOMPARE(m_commands, QStringList{item});
-
-        if (!action->shortcut().isEmpty()) {
-            m_commands.clear();
+        const Effects before = effects();
+        if (byShortcut) {
             const QKeyCombination key = action->shortcut()[0];
             QTest::keyClick(window, key.key(), key.keyboardModifiers());
-            QCOMPARE(m_commands, QStringList{item});
+        } else {
+            action->trigger();
         }
+        QCOMPARE(Effects::between(before, effects()), QStringList{item});
     }
 
     // Ctrl+P in front of a window with its own bar goes to that window's
     // print handler, once, and to the application's again elsewhere.
     void printHelpGoesToTheFrontWindowWithItsOwnBar() {
         mainWindow();
-        OwnBarWindow help;
+        OwnBarWindow help(&m_program->app);
         activate(&help);
         QTest::keyClick(&help, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(help.printed, 1);
-        QVERIFY(m_commands.isEmpty());
-        // Its Quit is wired to the same command, without ambiguity.
-        QTest::keyClick(&help, Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(m_commands, QStringList{"FileQuit"});
+        QCOMPARE(m_printDialogs, 0);
 
-        m_commands.clear();
         MaintenanceWindow *m = m_program->maintenance();
         activate(m);
         QTest::keyClick(m, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(m_commands, QStringList{"FilePrintHelp"});
+        QCOMPARE(m_printDialogs, 1);
         QCOMPARE(help.printed, 1);
 
-        m_commands.clear();
         activate(&help);
         help.item("FilePrintHelp")->trigger();
         QCOMPARE(help.printed, 2);
-        QVERIFY(m_commands.isEmpty());
+        QCOMPARE(m_printDialogs, 1);
+
+        // Its Quit is wired to the same command, without ambiguity.
+        QTest::keyClick(&help, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!m_program->app.gameWindow());
     }
 
     // The same with the help window itself: its Print Help asks the print
-    // dialog once, and the application's handler is not run.
+    // dialog once.
     void printHelpInFrontOfTheHelpWindow() {
         mainWindow();
-        int dialogs = 0;
-        HelpWindow::setPrintDialog([&dialogs](QPrinter &) {
-            ++dialogs;
-            return false;
-        });
-        HelpWindow *help = HelpWindow::instance();
+        m_program->app.showHelp();
+        HelpWindow *help = m_program->app.helpWindow();
         activate(help);
         QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
-        HelpWindow::setPrintDialog(nullptr);
-        QCOMPARE(dialogs, 1);
-        QVERIFY(m_commands.isEmpty());
+        QCOMPARE(m_printDialogs, 1);
     }
 
     void soundItemsCarryExactlyOneCheck() {
-        m_intercept = false;
         QAction *on = mainItem("SoundSoundOn");
         QAction *off = mainItem("SoundSoundOff");
         for (QAction *chosen : {off, on, on, off, off, on}) {
@@ -288,9 +341,8 @@ private slots:
     }
 
     void showMaintenanceAndScoresPlaceTheirWindows() {
-        m_intercept = false;
         mainItem("WordMaintenanceShow")->trigger();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         QVERIFY(m && m->isVisible());
         QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
         m->move(10, 300);
@@ -301,13 +353,13 @@ private slots:
         m->words().replaceAll({"only", "these"});
         m->close();
         mainItem("WordMaintenanceShow")->trigger();
-        MaintenanceWindow *again = MaintenanceWindow::existing();
+        MaintenanceWindow *again = m_program->app.maintenanceWindow();
         QVERIFY(again && again != m && again->isVisible());
         QCOMPARE(again->words().rows(), std::vector<std::string>({"only", "these"}));
         QCOMPARE(again->geometry().topLeft(), QPoint(699, 70));
 
         mainItem("ScoresShow")->trigger();
-        HighScoresWindow *g = HighScoresWindow::existing();
+        HighScoresWindow *g = m_program->app.highScoresWindow();
         QVERIFY(g && g->isVisible());
         QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
     }
@@ -431,13 +483,12 @@ private slots:
     // Quit closes the main window, which closes every other window, hidden
     // ones included; the Maintenance window saves the dictionary as it goes.
     void quitClosesTheMainWindow() {
-        m_intercept = false;
         mainWindow();
         MaintenanceWindow *m = m_program->maintenance();
         m->words().replaceAll({"saved", "at", "quit"});
         mainItem("FileQuit")->trigger();
-        QVERIFY(!GameWindow::existing());
-        QVERIFY(!MaintenanceWindow::existing());
+        QVERIFY(!m_program->app.gameWindow());
+        QVERIFY(!m_program->app.maintenanceWindow());
         QCOMPARE(TestUtil::readBytes(m_config->file(QStringLiteral("tumblewickdictionary.txt"))),
                  QByteArray("saved\nat\nquit\n"));
     }

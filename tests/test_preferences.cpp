@@ -30,10 +30,11 @@ class TestPreferences : public QObject {
         return b ? b->text() : QString();
     }
 
-    static void checkSound(bool on) {
-        QCOMPARE(GameWindow::existing()->preferences().soundOn(), on);
-        QAction *onItem = TestUtil::menuItem(QStringLiteral("SoundSoundOn"));
-        QAction *offItem = TestUtil::menuItem(QStringLiteral("SoundSoundOff"));
+    void checkSound(bool on) {
+        GameWindow *w = m_program->app.gameWindow();
+        QCOMPARE(w->preferences().soundOn(), on);
+        QAction *onItem = TestUtil::menuItem(w, QStringLiteral("SoundSoundOn"));
+        QAction *offItem = TestUtil::menuItem(w, QStringLiteral("SoundSoundOff"));
         QVERIFY(onItem && offItem);
         QCOMPARE(onItem->isChecked(), on);
         QCOMPARE(offItem->isChecked(), !on);
@@ -130,9 +131,9 @@ private slots:
         QVERIFY(TestUtil::writeBytes(prefsPath(), content));
         GameWindow *w = open();
         if (soundOn)
-            App::instance()->soundOn();
+            m_program->app.soundOn();
         else
-            App::instance()->soundOff();
+            m_program->app.soundOff();
         const QString before = selectedLength(w);
         for (QAbstractButton *b : TestUtil::controls(w).turnLengths->buttons())
             if (b->text() == choose)
@@ -159,7 +160,6 @@ private slots:
     // A preferences folder that cannot be written: the defaults are used,
     // nothing stops, and the failure is told once.
     void unwritableFolder() {
-        TestUtil::MessageBoxes boxes;
         const QString blocked = m_config->path() + QStringLiteral("/blocked");
         QVERIFY(TestUtil::writeBytes(blocked, "a file where a folder should be"));
         TestUtil::ConfigAt config(blocked);

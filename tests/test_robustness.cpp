@@ -22,7 +22,8 @@
 namespace {
 
 // Plays one correct word, the whole countdown of a turn, and quits.
-void playAndQuit(GameWindow *w) {
+void playAndQuit(App &app) {
+    GameWindow *w = app.gameWindow();
     TestUtil::controls(w).startGameButton->click();
     QVERIFY(!TestUtil::controls(w).letterPot->text().isEmpty());
     const QString word = w->game().word();
@@ -32,10 +33,10 @@ void playAndQuit(GameWindow *w) {
     QVERIFY(TestUtil::runOutTurn(w->game()));
     QVERIFY(TestUtil::controls(w).startTurnButton->isEnabled());
     w->close();
-    QVERIFY(!MaintenanceWindow::existing());
+    QVERIFY(!app.maintenanceWindow());
 }
 
-QStringList filesNamed(const TestUtil::MessageBoxes &boxes) {
+QStringList filesNamed(const TestUtil::FakeDesktop &boxes) {
     QStringList out;
     for (const auto &b : boxes.seen)
         for (const char *name :
@@ -60,13 +61,13 @@ private slots:
         const QString blocker = tmp.path() + "/config";
         QVERIFY(TestUtil::writeBytes(blocker, "a file where the folder should be"));
         TestUtil::ConfigAt config(blocker);
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         GameWindow *w = program.start();
         // The default list and the default settings, in memory.
-        QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
+        QCOMPARE(program.app.maintenanceWindow()->words().count(), 29394);
         QVERIFY(w->preferences().soundOn());
-        playAndQuit(w);
+        playAndQuit(program.app);
         // Each file that could not be written is named once, no more.
         QCOMPARE(filesNamed(boxes), (QStringList{"tumblewick.txt", "tumblewickdictionary.txt",
                                                  "tumblewickscores.txt"}));
@@ -77,9 +78,10 @@ private slots:
         QTemporaryDir tmp;
         const QString folder = tmp.path() + "/deep/config";
         TestUtil::ConfigAt config(folder);
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
-        playAndQuit(program.start());
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
+        program.start();
+        playAndQuit(program.app);
         QVERIFY(boxes.seen.isEmpty());
         for (const char *name :
              {"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"})
@@ -93,13 +95,13 @@ private slots:
         for (int i = 0; i < 1'000'000; ++i)
             bytes += "w" + QByteArray::number(i) + '\n';
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), bytes));
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         GameWindow *w = program.start();
-        QCOMPARE(MaintenanceWindow::existing()->words().count(), 1'000'000);
-        QCOMPARE(TestUtil::controls(MaintenanceWindow::existing()).wordCount->text(),
+        QCOMPARE(program.app.maintenanceWindow()->words().count(), 1'000'000);
+        QCOMPARE(TestUtil::controls(program.app.maintenanceWindow()).wordCount->text(),
                  QStringLiteral("1,000,000"));
-        playAndQuit(w);
+        playAndQuit(program.app);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), bytes);
         QVERIFY(boxes.seen.isEmpty());
     }
@@ -131,16 +133,16 @@ private slots:
         const QString path = dir.file(name);
         QVERIFY(TestUtil::makeBadFile(path, kind));
         const QString before = TestUtil::fileState(path);
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop boxes;
         {
-            TestUtil::Program program;
+            TestUtil::Program program({&boxes, &m_sounds});
             GameWindow *w = program.start();
             QCOMPARE(filesNamed(boxes), QStringList{name});
             QCOMPARE(boxes.seen.size(), 1);
             QVERIFY2(boxes.seen[0].text.contains(reason), qPrintable(boxes.seen[0].text));
             if (name == QLatin1String("tumblewickdictionary.txt")) {
                 // No words: the game says so and the program goes on.
-                QCOMPARE(MaintenanceWindow::existing()->words().count(), 0);
+                QCOMPARE(program.app.maintenanceWindow()->words().count(), 0);
                 TestUtil::controls(w).startGameButton->click();
                 QVERIFY(TestUtil::controls(w).letterPot->text().isEmpty());
                 w->close();
@@ -148,8 +150,8 @@ private slots:
                 if (name == QLatin1String("tumblewick.txt"))
                     QCOMPARE(w->preferences().turnSeconds(), 60);
                 else
-                    QCOMPARE(HighScoresWindow::existing()->scoreAt(0), QString());
-                playAndQuit(w);
+                    QCOMPARE(program.app.highScoresWindow()->scoreAt(0), QString());
+                playAndQuit(program.app);
             }
         }
         QCOMPARE(TestUtil::fileState(path), before);
@@ -178,9 +180,9 @@ private slots:
         TestUtil::ConfigDir dir;
         const QString path = dir.file("tumblewickdictionary.txt");
         QVERIFY(TestUtil::writeBytes(path, bytes));
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop boxes;
         {
-            TestUtil::Program program;
+            TestUtil::Program program({&boxes, &m_sounds});
             GameWindow *w = program.start();
             for (int game = 0; game < 20; ++game) {
                 TestUtil::controls(w).startGameButton->click();
@@ -227,9 +229,9 @@ private slots:
             QVERIFY(QFile::link(dir.file("gone.txt"), path));
         }
         const QString before = TestUtil::fileState(path);
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop boxes;
         {
-            TestUtil::Program program;
+            TestUtil::Program program({&boxes, &m_sounds});
             GameWindow *w = program.start();
             QCOMPARE(filesNamed(boxes), QStringList{file});
             QVERIFY(boxes.seen[0].text.startsWith(
@@ -240,7 +242,7 @@ private slots:
                 QCOMPARE(program.session.dictionary().words().count(), 0);
                 w->close();
             } else {
-                playAndQuit(w);
+                playAndQuit(program.app);
             }
         }
         QCOMPARE(boxes.seen.size(), 1);
@@ -255,19 +257,19 @@ private slots:
         for (char &c : noise)
             c = char(gen.bounded(256));
         QVERIFY(TestUtil::writeBytes(dir.file("tumblewickscores.txt"), noise));
-        TestUtil::MessageBoxes boxes;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         GameWindow *w = program.start();
-        QCOMPARE(HighScoresWindow::existing()->rowCount(), 10);
+        QCOMPARE(program.app.highScoresWindow()->rowCount(), 10);
         // A first qualifying total is filed, and the file becomes ten lines.
-        QVERIFY(Val(HighScoresWindow::existing()->scoreAt(9)) < 1'000'000);
+        QVERIFY(Val(program.app.highScoresWindow()->scoreAt(9)) < 1'000'000);
         ScoreBoard &board = program.session.scores();
         board.insert(QStringLiteral("NOISE"), 1'000'000);
         board.save();
         const QByteArray saved = TestUtil::readBytes(dir.file("tumblewickscores.txt"));
         QCOMPARE(saved.count('\n'), 10);
         QVERIFY(saved.startsWith("NOISE\t1000000\n"));
-        playAndQuit(w);
+        playAndQuit(program.app);
         QVERIFY(boxes.seen.isEmpty());
     }
 };

@@ -54,7 +54,7 @@ class TestScoresWindows : public QObject {
 
     // A score file in place, and the High Scores window made anew from it.
     HighScoresWindow *scoresFrom(const QByteArray &bytes) {
-        if (HighScoresWindow *g = HighScoresWindow::existing()) {
+        if (HighScoresWindow *g = m_program->app.highScoresWindow()) {
             g->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -67,7 +67,7 @@ class TestScoresWindows : public QObject {
     // window's end of game (the Congratulations window for a qualifying
     // total). Returns whether the total entered the top ten.
     bool endGame(qint32 total) {
-        GameWindow *w = GameWindow::existing() ? GameWindow::existing() : m_program->start();
+        GameWindow *w = m_program->start();
         const bool entered =
             Game::entersTopTen(total, [this] { return Val(m_program->highScores()->scoreAt(9)); });
         emit w->game().gameOver(total, entered);
@@ -76,8 +76,8 @@ class TestScoresWindows : public QObject {
 
     // The Congratulations window, shown, as a qualifying game shows it.
     CongratulationsWindow *congratulations() {
-        CongratulationsWindow *c = m_program->app.congratulationsWindow();
-        SharedWindows::showWindow(c);
+        CongratulationsWindow *c = m_program->app.makeCongratulationsWindow();
+        Placement::showWindow(c, m_program->app.gameWindow());
         return c;
     }
 
@@ -148,16 +148,15 @@ private slots:
     // goes on in memory.
     void unusableFileIsReported() {
         QVERIFY(QDir().mkpath(scoresPath())); // a folder where the file should be
-        TestUtil::MessageBoxes boxes;
         HighScoresWindow *g = m_program->highScores();
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen[0].text.contains(QStringLiteral("could not read")));
+        QCOMPARE(m_program->boxes.seen.size(), 1);
+        QVERIFY(m_program->boxes.seen[0].text.contains(QStringLiteral("could not read")));
         QCOMPARE(rowsOf(g), QStringLiteral(":|:|:|:|:|:|:|:|:|:"));
         g->board().insert(QStringLiteral("Al"), 3);
         g->board().save();
         QCOMPARE(g->nameAt(0), QStringLiteral("Al"));
-        QCOMPARE(boxes.seen.size(), 2);
-        QVERIFY(boxes.seen[1].text.contains(QStringLiteral("could not save")));
+        QCOMPARE(m_program->boxes.seen.size(), 2);
+        QVERIFY(m_program->boxes.seen[1].text.contains(QStringLiteral("could not save")));
         QVERIFY(QFileInfo(scoresPath()).isDir());
     }
 
@@ -165,10 +164,14 @@ private slots:
         const QString blocker = m_config->file(QStringLiteral("blocker"));
         QVERIFY(writeBytes(blocker, "not a folder"));
         TestUtil::ConfigAt config(blocker);
-        TestUtil::MessageBoxes boxes;
         HighScoresWindow *g = m_program->highScores();
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen[0].text.contains(QStringLiteral("could not save")));
+        // The start-up names the other two files as well.
+        QStringList told;
+        for (const auto &box : m_program->boxes.seen)
+            if (box.text.contains(QStringLiteral("tumblewickscores.txt")))
+                told << box.text;
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].contains(QStringLiteral("could not save")));
         QCOMPARE(rowsOf(g), QStringLiteral(" :0| :0| :0| :0| :0| :0| :0| :0| :0| :0"));
     }
 
@@ -248,14 +251,13 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(QByteArray, after);
         HighScoresWindow *g = scoresFrom(fileOf(Ranked));
-        TestUtil::MessageBoxes boxes;
-        boxes.answer = answer;
+        m_program->boxes.answer = answer;
         TestUtil::controls(g).clearScoresButton->click();
-        QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(boxes.seen[0].text,
+        QCOMPARE(m_program->boxes.seen.size(), 1);
+        QCOMPARE(m_program->boxes.seen[0].text,
                  QStringLiteral("Last chance - I'm going to clear the scores!"));
-        QCOMPARE(boxes.seen[0].icon, QMessageBox::Warning);
-        QCOMPARE(boxes.seen[0].title, QString());
+        QCOMPARE(m_program->boxes.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(m_program->boxes.seen[0].title, QString());
         QCOMPARE(readBytes(scoresPath()), after);
         QCOMPARE(fileOf(rowsOf(g)), after);
         QCOMPARE(g->rowCount(), 10);
@@ -263,7 +265,7 @@ private slots:
 
     void nameEditedInPlaceIsSavedAtOnce() {
         HighScoresWindow *g = scoresFrom(fileOf(Ranked));
-        SharedWindows::showWindow(g);
+        Placement::showWindow(g, m_program->app.gameWindow());
         QVERIFY(QTest::qWaitForWindowExposed(g));
 
         // The score column does not open an editor.
@@ -283,7 +285,7 @@ private slots:
 
     void pastedTabsAndLineBreaksBecomeSpaces() {
         HighScoresWindow *g = scoresFrom(fileOf(Ranked));
-        SharedWindows::showWindow(g);
+        Placement::showWindow(g, m_program->app.gameWindow());
         QVERIFY(QTest::qWaitForWindowExposed(g));
         QLineEdit *editor = editCell(g, 0, 0);
         QVERIFY(editor);
@@ -328,12 +330,12 @@ private slots:
         QFETCH(int, rank);
         QVERIFY(writeBytes(scoresPath(), file));
         m_program->start();
-        HighScoresWindow *g = HighScoresWindow::existing();
+        HighScoresWindow *g = m_program->app.highScoresWindow();
         QVERIFY(g && !g->isVisible());
         const QString before = rowsOf(g);
 
         QCOMPARE(endGame(total), rank >= 0);
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         if (rank < 0) {
             QVERIFY(!c);
             QVERIFY(!g->isVisible());
@@ -357,12 +359,12 @@ private slots:
 
     void wholeQualifyingGame() {
         GameWindow *w = m_program->start();
-        HighScoresWindow *g = HighScoresWindow::existing();
+        HighScoresWindow *g = m_program->app.highScoresWindow();
         QVERIFY(g && !g->isVisible());
         QCOMPARE(readBytes(scoresPath()), FirstLaunch);
 
         endGame(42);
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QVERIFY(c && c->isVisible());
         QCOMPARE(TestUtil::controls(c).nameField->text(), QString());
         QVERIFY(!TestUtil::controls(c).enterButton->isDefault());
@@ -376,7 +378,7 @@ private slots:
         QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
         QCOMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Zed"));
         QVERIFY(!c->isVisible());
-        QCOMPARE(CongratulationsWindow::existing(), c); // hidden, not closed
+        QCOMPARE(m_program->app.congratulationsWindow(), c); // hidden, not closed
         QVERIFY(g->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), g);
         QCOMPARE(g->nameAt(0), QStringLiteral("Zed"));
@@ -384,7 +386,7 @@ private slots:
 
         // The next qualifying game of the run finds the name typed last, and
         // Return files it at once.
-        SharedWindows::showWindow(w);
+        Placement::showWindow(w, m_program->app.gameWindow());
         endGame(17);
         QVERIFY(c->isVisible());
         QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("Zed"));
@@ -398,13 +400,13 @@ private slots:
     // player left it; only Show Scores takes it back to its home.
     void filingLeavesTheTableWhereThePlayerPutIt() {
         m_program->start();
-        HighScoresWindow *g = HighScoresWindow::existing();
-        SharedWindows::showWindow(g);
+        HighScoresWindow *g = m_program->app.highScoresWindow();
+        Placement::showWindow(g, m_program->app.gameWindow());
         const QPoint moved(120, 300);
         g->setGeometry(QRect(moved, g->size()));
         for (qint32 total : {42, 17}) {
             endGame(total);
-            CongratulationsWindow *c = CongratulationsWindow::existing();
+            CongratulationsWindow *c = m_program->app.congratulationsWindow();
             TestUtil::controls(c).nameField->setText(QStringLiteral("Zed"));
             TestUtil::controls(c).enterButton->click();
             QVERIFY(g->isVisible());
@@ -416,21 +418,21 @@ private slots:
 
     void gameOfZeroShowsNothing() {
         m_program->start();
-        HighScoresWindow::existing()->close();
+        m_program->app.highScoresWindow()->close();
         QVERIFY(!endGame(0));
-        QVERIFY(!HighScoresWindow::existing());
-        QVERIFY(!CongratulationsWindow::existing());
+        QVERIFY(!m_program->app.highScoresWindow());
+        QVERIFY(!m_program->app.congratulationsWindow());
     }
 
     void filesTheTotalOfTheGameThatQualified() {
         m_program->start();
         endGame(30);
         // A new game starts while the window waits for a name.
-        TestUtil::controls(GameWindow::existing()).startGameButton->click();
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        TestUtil::controls(m_program->app.gameWindow()).startGameButton->click();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("Ann"));
         TestUtil::controls(c).enterButton->click();
-        QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Ann"));
+        QCOMPARE(m_program->app.highScoresWindow()->nameAt(0), QStringLiteral("Ann"));
         QVERIFY(readBytes(scoresPath()).startsWith("Ann\t30\n \t0\n"));
         // Once filed, the same game is not filed again.
         TestUtil::controls(c).enterButton->click();
@@ -440,7 +442,7 @@ private slots:
     void emptyNameIsFiled() {
         m_program->start();
         endGame(8);
-        TestUtil::controls(CongratulationsWindow::existing()).enterButton->click();
+        TestUtil::controls(m_program->app.congratulationsWindow()).enterButton->click();
         QVERIFY(readBytes(scoresPath()).startsWith("\t8\n \t0\n"));
     }
 
@@ -448,13 +450,13 @@ private slots:
         QVERIFY(writeBytes(scoresPath(), fileOf(Ranked)));
         m_program->start();
         endGame(65);
-        HighScoresWindow::existing()->close();
+        m_program->app.highScoresWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!HighScoresWindow::existing());
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        QVERIFY(!m_program->app.highScoresWindow());
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("Bo"));
         QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Return);
-        HighScoresWindow *g = HighScoresWindow::existing();
+        HighScoresWindow *g = m_program->app.highScoresWindow();
         QVERIFY(g && g->isVisible());
         QCOMPARE(rowsOf(g), QStringLiteral("A:90|B:80|C:70|Bo:65|D:60|E:50|F:40|G:30|H:20|I:10"));
         QCOMPARE(readBytes(scoresPath()), fileOf(rowsOf(g)));
@@ -468,10 +470,10 @@ private slots:
         GameWindow *w = m_program->start();
         for (const auto &[total, name] : {std::pair<qint32, QString>{77, QStringLiteral("Alice")},
                                           {55, QStringLiteral("Bob")}}) {
-            SharedWindows::showWindow(w);
+            Placement::showWindow(w, m_program->app.gameWindow());
             QVERIFY(QTest::qWaitForWindowActive(w));
             endGame(total);
-            CongratulationsWindow *c = CongratulationsWindow::existing();
+            CongratulationsWindow *c = m_program->app.congratulationsWindow();
             const TestUtil::CongratulationsControls ui = TestUtil::controls(c);
             // Active itself, not only through the main window it belongs to.
             QTRY_COMPARE(QApplication::activeWindow(), c);
@@ -485,7 +487,7 @@ private slots:
             QTest::mouseClick(ui.enterButton, Qt::LeftButton);
             QCOMPARE(m_program->session.scores().lastFiledName(), name);
         }
-        QCOMPARE(rowsOf(HighScoresWindow::existing()).section(u'|', 0, 1),
+        QCOMPARE(rowsOf(m_program->app.highScoresWindow()).section(u'|', 0, 1),
                  QStringLiteral("Alice:77|Bob:55"));
     }
 
@@ -495,7 +497,7 @@ private slots:
     void namePromptBelongsToTheMainWindow() {
         GameWindow *w = m_program->start();
         endGame(12);
-        CongratulationsWindow *c = CongratulationsWindow::existing();
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
         QCOMPARE(c->windowType(), Qt::Dialog);
         QCOMPARE(c->windowModality(), Qt::NonModal);
         QVERIFY(c->windowHandle());
@@ -515,23 +517,23 @@ private slots:
         m_program->start();
         m_program->session.scores().setLastFiledName(QStringLiteral("Kim"));
         endGame(99);
-        QPointer<CongratulationsWindow> c = CongratulationsWindow::existing();
+        QPointer<CongratulationsWindow> c = m_program->app.congratulationsWindow();
         QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("Kim"));
         QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("X"));
         if (byEscape)
             QTest::keyClick(TestUtil::controls(c).nameField, Qt::Key_Escape);
         else
             c->close();
-        QVERIFY(!CongratulationsWindow::existing());
+        QVERIFY(!m_program->app.congratulationsWindow());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readBytes(scoresPath()), fileOf(Ranked));
-        QCOMPARE(rowsOf(HighScoresWindow::existing()), Ranked);
+        QCOMPARE(rowsOf(m_program->app.highScoresWindow()), Ranked);
         QCOMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Kim"));
         QVERIFY(c.isNull());
         // The next qualifying game makes the window anew from Name.
         endGame(99);
-        QVERIFY(CongratulationsWindow::existing());
-        QCOMPARE(TestUtil::controls(CongratulationsWindow::existing()).nameField->text(),
+        QVERIFY(m_program->app.congratulationsWindow());
+        QCOMPARE(TestUtil::controls(m_program->app.congratulationsWindow()).nameField->text(),
                  QStringLiteral("Kim"));
     }
 };

@@ -101,6 +101,39 @@ private slots:
         QCOMPARE(copy.output(), QByteArray("ready\n"));
     }
 
+    // A signal while a message box of the start-up waits for the user (the
+    // preferences file is a folder, which cannot be read): the box closes
+    // and the program ends as Quit ends it, with what start-up wrote.
+    void signalDuringAStartUpBoxEndsTheProgram_data() {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void signalDuringAStartUpBoxEndsTheProgram() {
+        QFETCH(int, sig);
+        TestUtil::ConfigDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("tumblewick.txt"));
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(program, {});
+        QVERIFY(process.waitForStarted(-1));
+        // The dictionary is written (a first launch) just before the
+        // preferences are read; the box comes up then and waits.
+        while (!QFile::exists(dir.file("tumblewickdictionary.txt")))
+            QVERIFY(process.state() == QProcess::Running && process.waitForFinished(20) == false);
+        QTest::qWait(500);
+        QCOMPARE(process.state(), QProcess::Running);
+        TestUtil::signalProcess(process, sig);
+        QVERIFY2(process.waitForFinished(30000), "the box still waits");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFileInfo(dir.file("tumblewick.txt")).isDir());
+        QVERIFY(QFile::exists(dir.file("tumblewickscores.txt")));
+    }
+
     // Two copies on one config folder: the first adds a word, turns sound off
     // and quits; the second, untouched, quits after it and keeps both.
     void untouchedCopyLeavesTheOthersSave() {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "common/core/version.h"
+#include "common/widgets/sound.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -25,11 +26,11 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Tumblewick"));
         QVERIFY(w->isVisible());
 
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        MaintenanceWindow *m = program.app.maintenanceWindow();
         QVERIFY(m && m->isHidden());
         QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
         QCOMPARE(m->words().count(), 29394); // loaded once, not twice
-        HighScoresWindow *g = HighScoresWindow::existing();
+        HighScoresWindow *g = program.app.highScoresWindow();
         QVERIFY(g && g->isHidden());
         QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -42,23 +43,23 @@ private slots:
         TestUtil::ConfigDir dir;
         TestUtil::Program program;
         GameWindow *w = program.start();
-        MaintenanceWindow::existing()->words().clear();
-        MaintenanceWindow::existing()->words().append(std::string("solo"));
+        program.app.maintenanceWindow()->words().clear();
+        program.app.maintenanceWindow()->words().append(std::string("solo"));
         w->close();
-        QVERIFY(!MaintenanceWindow::existing());
+        QVERIFY(!program.app.maintenanceWindow());
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), QByteArray("solo\n"));
     }
 
     void soundCommandsKeepOneCheckMark() {
         TestUtil::ConfigDir dir;
         TestUtil::Program program;
-        program.start();
-        QAction *on = TestUtil::menuItem("SoundSoundOn");
-        QAction *off = TestUtil::menuItem("SoundSoundOff");
+        GameWindow *w = program.start();
+        QAction *on = TestUtil::menuItem(w, "SoundSoundOn");
+        QAction *off = TestUtil::menuItem(w, "SoundSoundOff");
         QVERIFY(on && off);
         for (bool turnOn : {true, true, false, false, true}) {
             turnOn ? program.app.soundOn() : program.app.soundOff();
-            QCOMPARE(GameWindow::existing()->preferences().soundOn(), turnOn);
+            QCOMPARE(w->preferences().soundOn(), turnOn);
             QCOMPARE(on->isChecked(), turnOn);
             QCOMPARE(off->isChecked(), !turnOn);
         }

@@ -38,16 +38,20 @@ class TestStartupWork : public QObject {
     }
 
     // The three shared windows of start-up, and no other.
-    static void checkWindows(GameWindow *w) {
-        QVERIFY(w->isVisible());
-        MaintenanceWindow *m = MaintenanceWindow::existing();
-        HighScoresWindow *g = HighScoresWindow::existing();
+    static void checkWindows(App &app) {
+        GameWindow *w = app.gameWindow();
+        QVERIFY(w && w->isVisible());
+        MaintenanceWindow *m = app.maintenanceWindow();
+        HighScoresWindow *g = app.highScoresWindow();
         QVERIFY(m && g);
         QVERIFY(m->isHidden() && g->isHidden());
         QCOMPARE(m->geometry().topLeft(), QPoint(699, 70));
         QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
         QList<QWidget *> expected{w, m, g};
-        QList<QWidget *> all = SharedWindows::all();
+        QList<QWidget *> all;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->testAttribute(Qt::WA_DeleteOnClose))
+                all << top;
         std::sort(expected.begin(), expected.end());
         std::sort(all.begin(), all.end());
         QCOMPARE(all, expected);
@@ -67,12 +71,12 @@ private slots:
         {
             TestUtil::Program program;
             GameWindow *w = program.start();
-            checkWindows(w);
+            checkWindows(program.app);
             // Hidden windows that were never shown have no native window.
-            QVERIFY(!MaintenanceWindow::existing()->testAttribute(Qt::WA_WState_Created));
-            QVERIFY(!HighScoresWindow::existing()->testAttribute(Qt::WA_WState_Created));
-            QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
-            QCOMPARE(HighScoresWindow::existing()->rowCount(), 10);
+            QVERIFY(!program.app.maintenanceWindow()->testAttribute(Qt::WA_WState_Created));
+            QVERIFY(!program.app.highScoresWindow()->testAttribute(Qt::WA_WState_Created));
+            QCOMPARE(program.app.maintenanceWindow()->words().count(), 29394);
+            QCOMPARE(program.app.highScoresWindow()->rowCount(), 10);
 
             QCOMPARE(TestUtil::readBytes(prefs), QByteArray("True\n60\n"));
             QCOMPARE(TestUtil::readBytes(scores), firstLaunchScores());
@@ -80,7 +84,7 @@ private slots:
 
             // Show Scores still brings the table up where it belongs.
             program.app.showScores();
-            HighScoresWindow *g = HighScoresWindow::existing();
+            HighScoresWindow *g = program.app.highScoresWindow();
             QVERIFY(g->isVisible());
             QCOMPARE(g->geometry().topLeft(), QPoint(475, 70));
             QCOMPARE(g->nameAt(0), QStringLiteral(" "));
@@ -97,8 +101,8 @@ private slots:
         {
             TestUtil::Program program;
             GameWindow *w = program.start();
-            checkWindows(w);
-            QCOMPARE(MaintenanceWindow::existing()->words().count(), 29394);
+            checkWindows(program.app);
+            QCOMPARE(program.app.maintenanceWindow()->words().count(), 29394);
             QCOMPARE(TestUtil::readBytes(prefs), prefsBytes);
             QCOMPARE(TestUtil::readBytes(words), defaultDictionaryBytes());
             QCOMPARE(TestUtil::readBytes(scores), firstLaunchScores());

@@ -111,9 +111,9 @@ private slots:
     void windows() {
         TestUtil::ConfigDir dir;
         QVERIFY(TestUtil::seedOneWordGame(dir));
-        TestUtil::MessageBoxes boxes;
         TestUtil::ScreenReader reader;
-        TestUtil::Program program;
+        TestUtil::Program program({nullptr, &m_sounds});
+        TestUtil::FakeDesktop &boxes = program.boxes;
         GameWindow *w = program.start();
         QStringList found = unmarked(w);
 
@@ -133,28 +133,31 @@ private slots:
             if (turn < 5)
                 TestUtil::controls(w).startTurnButton->click();
         }
-        QVERIFY(CongratulationsWindow::existing());
-        found << unmarked(CongratulationsWindow::existing());
-        TestUtil::controls(CongratulationsWindow::existing()).nameField->setText("ADA");
-        TestUtil::controls(CongratulationsWindow::existing()).enterButton->click();
+        QVERIFY(program.app.congratulationsWindow());
+        found << unmarked(program.app.congratulationsWindow());
+        TestUtil::controls(program.app.congratulationsWindow()).nameField->setText("ADA");
+        TestUtil::controls(program.app.congratulationsWindow()).enterButton->click();
         found << unmarked(program.highScores());
 
         MaintenanceWindow *m = program.maintenance();
-        SharedWindows::showWindow(m);
+        program.app.showMaintenance();
         found << unmarked(m);
-        found << unmarked(HelpWindow::instance()) << unmarked(AboutBox::instance())
-              << unmarked(SelfTestWindow::instance());
-        UpdateWindow update;
+        program.app.showHelp();
+        program.app.showAbout();
+        program.app.checkForUpdate();
+        found << unmarked(program.app.helpWindow()) << unmarked(program.app.aboutBox())
+              << unmarked(program.app.selfTestWindow());
+        UpdateWindow update(boxes, {});
         found << unmarked(&update);
 
         // Boxes: clearing, an empty dictionary, a file that cannot be read.
         TestUtil::controls(m).clearTableButton->click();
         TestUtil::controls(program.highScores()).clearScoresButton->click();
         TestUtil::controls(w).startGameButton->click();
-        MaintenanceWindow::setOpenFileChooser(
-            [](QWidget *, const QString &, const QString &) { return QStringLiteral("/no/such"); });
+        boxes.onOpenFile = [](QWidget *, const QString &, const QString &) {
+            return QStringLiteral("/no/such");
+        };
         TestUtil::controls(m).loadFileButton->click();
-        MaintenanceWindow::setOpenFileChooser(nullptr);
         for (const auto &box : boxes.seen) {
             QStringList texts{box.title, box.text, box.informative};
             texts << box.buttons;

@@ -8,7 +8,6 @@
 #include "update/UpdateWindow.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QNetworkReply>
@@ -164,14 +163,6 @@ private:
 };
 
 // Records the addresses handed to the browser.
-class UrlLog : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 static QByteArray feed(const QString &version,
                        const QString &description = QStringLiteral("Fixes."),
                        const QString &free = QStringLiteral("Yes")) {
@@ -206,38 +197,46 @@ class TestUpdateWindow : public QObject {
 
     std::unique_ptr<TestUtil::ConfigDir> config;
     std::unique_ptr<FeedServer> server;
-    UrlLog urls;
+    std::unique_ptr<TestUtil::Program> m_program;
+
+    // The program, asking `feed` for the update (the test server's by
+    // default).
+    void useFeed(const UpdateWindow::Feed &feed) {
+        m_program.reset();
+        TestUtil::Fakes fakes;
+        fakes.feed = feed;
+        m_program = std::make_unique<TestUtil::Program>(fakes);
+    }
+    void useFeedAt(const QUrl &url) {
+        UpdateWindow::Feed feed;
+        feed.url = url;
+        useFeed(feed);
+    }
+    App &app() { return m_program->app; }
+    TestUtil::FakeDesktop &boxes() { return m_program->boxes; }
 
     // Presses "Check for Updates" in a new Self Test window; returns the
     // update window it opened.
     UpdateWindow *startCheck() {
-        SelfTestWindow *s = SelfTestWindow::instance();
-        TestUtil::controls(s).checkButton->click();
-        return UpdateWindow::existing();
+        app().checkForUpdate();
+        TestUtil::controls(app().selfTestWindow()).checkButton->click();
+        return app().updateWindow();
     }
 
 private slots:
     void init() {
         config = std::make_unique<TestUtil::ConfigDir>();
         server = std::make_unique<FeedServer>();
-        UpdateWindow::setFeedUrl(server->url());
-        urls.opened.clear();
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        useFeedAt(server->url());
     }
     void cleanup() {
-        TestUtil::closeAllWindows();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        UpdateWindow::setFeedUrl(QUrl());
-        UpdateWindow::setFeedTimeouts(0, 0);
+        m_program.reset();
         server.reset();
         config.reset();
     }
 
     void feedAddressIsOnAReservedHost() {
-        UpdateWindow::setFeedUrl(QUrl());
-        const QUrl url = UpdateWindow::feedUrl();
+        const QUrl url = UpdateWindow::Feed().url;
         QCOMPARE(url.path(), QStringLiteral("/Updates/tumblewick.xml"));
         QCOMPARE(url.scheme(), QStringLiteral("http"));
         QVERIFY2(url.host().endsWith(QLatin1String(".example")) ||
@@ -252,17 +251,18 @@ private slots:
         QString spokenAtBox;
         bool barVisibleAtBox = true;
         QStringList texts;
-        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+        boxes().onBox = [&](QMessageBox &box) -> QAbstractButton * {
             texts.append(box.text());
-            if (UpdateWindow *w = UpdateWindow::existing()) {
+            if (UpdateWindow *w = app().updateWindow()) {
                 labelAtBox = TestUtil::controls(w).statusLabel->text();
                 spokenAtBox = spoken(TestUtil::controls(w).statusLabel);
                 barVisibleAtBox = TestUtil::controls(w).progressBar->isVisible();
             }
             return box.button(QMessageBox::Ok);
-        });
+        };
 
-        SelfTestWindow *s = SelfTestWindow::instance();
+        app().checkForUpdate();
+        SelfTestWindow *s = app().selfTestWindow();
         QCOMPARE(s->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(TestUtil::controls(s).versionLabel->text(), Version::longText());
         QCOMPARE(spoken(TestUtil::controls(s).versionLabel), Version::longText());
@@ -271,7 +271,7 @@ private slots:
         // Return presses "Check for Updates".
         QTest::keyClick(s, Qt::Key_Return);
 
-        UpdateWindow *w = UpdateWindow::existing();
+        UpdateWindow *w = app().updateWindow();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Update"));
@@ -287,10 +287,10 @@ private slots:
         QCOMPARE(TestUtil::controls(w).progressBar->maximum(), 0);
         QVERIFY(TestUtil::controls(w).cancelButton->isDefault());
         // The self test window is gone once the update window shows.
-        QVERIFY(!SelfTestWindow::existing());
+        QVERIFY(!app().selfTestWindow());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
-        MsgBox::setHook(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
+        boxes().onBox = nullptr;
         QCOMPARE(texts, QStringList{QStringLiteral(
                             "You are using the current version. No update is available.")});
         QCOMPARE(labelAtBox, QStringLiteral("This version is current."));
@@ -298,8 +298,8 @@ private slots:
         QVERIFY(!barVisibleAtBox);
         QCOMPARE(server->requests.size(), 1);
         QVERIFY(server->requests[0].startsWith("GET /Updates/tumblewick.xml HTTP/1.1\r\n"));
-        QVERIFY(!SelfTestWindow::existing());
-        QVERIFY(urls.opened.isEmpty());
+        QVERIFY(!app().selfTestWindow());
+        QVERIFY(this->boxes().opened.isEmpty());
     }
 
     void offer_data() {
@@ -335,7 +335,7 @@ private slots:
             QStringLiteral("New words.\n<Download>http://elsewhere.example/</Download>");
         server->response =
             FeedServer::http(200, feed(QStringLiteral("99.0.0"), description, freeText));
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         if (answer == QLatin1String("ok"))
             boxes.answer = QMessageBox::Ok;
         else if (answer == QLatin1String("cancel"))
@@ -367,18 +367,19 @@ private slots:
         QVERIFY(!box.defaultButton.isEmpty());
         QVERIFY(box.defaultButton != QLatin1String("Go to Website"));
 
-        QCOMPARE(urls.opened, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
+        QCOMPARE(this->boxes().opened,
+                 opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(opened)});
         if (windowStays) {
-            QCOMPARE(UpdateWindow::existing(), w.data());
+            QCOMPARE(app().updateWindow(), w.data());
             QVERIFY(w->isVisible());
             QVERIFY(!TestUtil::controls(w).progressBar->isVisible());
             QCOMPARE(TestUtil::controls(w).statusLabel->text(),
                      QStringLiteral("Checking for updates..."));
             TestUtil::controls(w).cancelButton->click();
         }
-        QVERIFY(!UpdateWindow::existing());
+        QVERIFY(!app().updateWindow());
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(!SelfTestWindow::existing());
+        QVERIFY(!app().selfTestWindow());
     }
 
     void markupInTheFeedIsShownAsText() {
@@ -388,17 +389,17 @@ private slots:
             FeedServer::http(200, feed(QStringLiteral("2.0<i>beta</i>"), description));
         QString text, informative;
         QList<Qt::TextFormat> formats;
-        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+        boxes().onBox = [&](QMessageBox &box) -> QAbstractButton * {
             text = box.text();
             informative = box.informativeText();
             formats.append(box.textFormat());
             if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
                 formats.append(label->textFormat());
             return box.button(QMessageBox::Cancel);
-        });
+        };
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
-        MsgBox::setHook(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
+        boxes().onBox = nullptr;
         QVERIFY(text.startsWith(QStringLiteral("Version 2.0<i>beta</i> is now available. ")));
         QCOMPARE(informative, description);
         QCOMPARE(formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
@@ -415,7 +416,7 @@ private slots:
         server->response = FeedServer::http(200, feed(QStringLiteral("99.0\u2067.0"), description));
         QString text, informative;
         QSize size;
-        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+        boxes().onBox = [&](QMessageBox &box) -> QAbstractButton * {
             text = box.text();
             informative = box.informativeText();
             // The box takes its size when shown.
@@ -423,10 +424,10 @@ private slots:
             size = box.frameGeometry().size();
             box.hide();
             return box.button(QMessageBox::Cancel);
-        });
+        };
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
-        MsgBox::setHook(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
+        boxes().onBox = nullptr;
         QVERIFY(text.startsWith(QStringLiteral("Version 99.0.0 is now available. ")));
         QVERIFY(informative.startsWith(QStringLiteral("What's new:\n-\n")));
         QVERIFY(informative.endsWith(UpdateFeed::cutMark()));
@@ -457,7 +458,7 @@ private slots:
         server->response = FeedServer::http(200, feed(version, description));
         QStringList texts;
         QSize size;
-        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+        boxes().onBox = [&](QMessageBox &box) -> QAbstractButton * {
             texts << box.text();
             // The box's own size, which it takes when shown (a window
             // manager adds its frame around it).
@@ -465,10 +466,10 @@ private slots:
             size = box.size();
             box.hide();
             return box.button(QMessageBox::Cancel);
-        });
+        };
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
-        MsgBox::setHook(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
+        boxes().onBox = nullptr;
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts[0].startsWith(QStringLiteral("Version ") + version));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -482,12 +483,12 @@ private slots:
 
     void emptyPageClosesSilently() {
         server->response = FeedServer::http(200, QByteArray());
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QVERIFY(boxes.seen.isEmpty());
-        QVERIFY(urls.opened.isEmpty());
+        QVERIFY(this->boxes().opened.isEmpty());
     }
 
     void pageWithoutAVersionIsNoOffer_data() {
@@ -505,12 +506,12 @@ private slots:
     void pageWithoutAVersionIsNoOffer() {
         QFETCH(QByteArray, body);
         server->response = FeedServer::http(200, body);
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, NoVersionText);
-        QVERIFY(urls.opened.isEmpty());
+        QVERIFY(this->boxes().opened.isEmpty());
     }
 
     void communicationErrors_data() {
@@ -527,13 +528,13 @@ private slots:
         QFETCH(QByteArray, response);
         QFETCH(int, code);
         server->response = response;
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(code));
-        QVERIFY(urls.opened.isEmpty());
-        QVERIFY(!SelfTestWindow::existing());
+        QVERIFY(this->boxes().opened.isEmpty());
+        QVERIFY(!app().selfTestWindow());
     }
 
     void connectionRefused() {
@@ -544,11 +545,10 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             port = probe.serverPort();
         }
-        UpdateWindow::setFeedUrl(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(port)));
-        TestUtil::MessageBoxes boxes;
+        useFeedAt(QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(port)));
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::ConnectionRefusedError));
     }
@@ -573,12 +573,12 @@ private slots:
         QFETCH(bool, close);
         server->response = response;
         server->closeAfterResponse = close;
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::UnknownContentError));
-        QVERIFY(urls.opened.isEmpty());
+        QVERIFY(this->boxes().opened.isEmpty());
     }
 
     // A body far over the cap is not fetched: the reply stops taking bytes
@@ -587,8 +587,8 @@ private slots:
     // closed long before it could send everything.
     void bodyFarOverTheCapIsNotFetched() {
         FloodServer flood;
-        UpdateWindow::setFeedUrl(flood.url());
-        TestUtil::MessageBoxes boxes;
+        useFeedAt(flood.url());
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(flood.requested, Timeout);
         flood.flood();
@@ -605,7 +605,7 @@ private slots:
                 still.restart();
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::UnknownContentError));
         QTRY_VERIFY_WITH_TIMEOUT(flood.sentAtClose >= 0, Timeout);
@@ -628,9 +628,9 @@ private slots:
         server->response = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
                            "Content-Encoding: gzip\r\nContent-Length: " +
                            QByteArray::number(bomb.size()) + "\r\n\r\n" + bomb;
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, NoVersionText);
         QCOMPARE(server->requests.size(), 1);
@@ -656,19 +656,23 @@ private slots:
     void silentServerEndsTheCheck() {
         QFETCH(QByteArray, response);
         QFETCH(bool, trickle);
-        UpdateWindow::setFeedTimeouts(500, 2000);
+        UpdateWindow::Feed shortWaits;
+        shortWaits.url = server->url();
+        shortWaits.idleTimeoutMs = 500;
+        shortWaits.totalTimeoutMs = 2000;
+        useFeed(shortWaits);
         server->response = response;
         server->closeAfterResponse = false;
         server->trickle = trickle;
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text, errorText(QNetworkReply::OperationCanceledError));
         QTRY_COMPARE_WITH_TIMEOUT(server->disconnects, 1, Timeout);
-        QVERIFY(urls.opened.isEmpty());
+        QVERIFY(this->boxes().opened.isEmpty());
     }
 
     void bodyAtTheCapIsRead() {
@@ -676,9 +680,9 @@ private slots:
         body += QByteArray(UpdateWindow::MaxFeedBytes - body.size(), '\n');
         QCOMPARE(body.size(), UpdateWindow::MaxFeedBytes);
         server->response = FeedServer::http(200, body);
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text,
                  QStringLiteral("You are using the current version. No update is available."));
@@ -693,7 +697,7 @@ private slots:
     }
     void cancelEndsTheRequest() {
         QFETCH(QString, how);
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         QPointer<UpdateWindow> w = startCheck();
         QVERIFY(w);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
@@ -707,7 +711,7 @@ private slots:
             QTest::keyClick(w, Qt::Key_Return);
         else
             w->close();
-        QVERIFY(!UpdateWindow::existing());
+        QVERIFY(!app().updateWindow());
         // Closing aborted the request at once, and the server sees the line drop.
         QVERIFY(!reply || reply->error() == QNetworkReply::OperationCanceledError);
         QTRY_COMPARE_WITH_TIMEOUT(server->disconnects, 1, Timeout);
@@ -715,7 +719,7 @@ private slots:
     }
 
     void lateReplyIsDroppedAndANewCheckStartsAfresh() {
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         QPointer<UpdateWindow> first = startCheck();
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, Timeout);
         first->close();
@@ -737,7 +741,7 @@ private slots:
         QVERIFY(TestUtil::controls(second).progressBar->isVisible());
         QCOMPARE(TestUtil::controls(second).statusLabel->text(),
                  QStringLiteral("Checking for updates..."));
-        QTRY_VERIFY_WITH_TIMEOUT(!UpdateWindow::existing(), Timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!app().updateWindow(), Timeout);
         QCOMPARE(server->requests.size(), 2);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].text,
@@ -746,11 +750,11 @@ private slots:
 
     void errorCodeIsShownAsItIs() {
         // reportError reports any code it is given, a negative one with its sign.
-        TestUtil::MessageBoxes boxes;
+        TestUtil::FakeDesktop &boxes = this->boxes();
         server->response.clear();
         QPointer<UpdateWindow> w = startCheck();
         w->reportError(103);
-        QVERIFY(!UpdateWindow::existing());
+        QVERIFY(!app().updateWindow());
         QPointer<UpdateWindow> w2 = startCheck();
         w2->reportError(-1);
         QCOMPARE(boxes.seen.size(), 2);

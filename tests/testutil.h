@@ -1,27 +1,35 @@
 #pragma once
-// Shared fixtures for the tests: a private config folder per test, message
-// boxes answered without showing, sounds recorded instead of played.
+// Shared fixtures for the tests: a private config folder per test, a
+// desktop whose message boxes are answered without showing, sounds recorded
+// instead of played, and the program made as main() makes it, with these.
 #include "app/App.h"
 #include "app/Session.h"
 #include "common/core/storage.h"
 #include "common/widgets/accessibility.h"
+#include "common/widgets/desktop.h"
 #include "common/widgets/fonts.h"
 #include "common/widgets/msgbox.h"
-#include "common/widgets/sharedwindow.h"
-#include "common/widgets/sound.h"
+#include "common/widgets/pendinginput.h"
+#include "common/widgets/placement.h"
 #include "controls.h"
+#include "game/Game.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <signal.h>
 #include <string>
@@ -58,42 +66,152 @@ private:
     ConfigAt m_at{m_dir.path()};
 };
 
-// Closes every shared window and lets deferred deletions run, so the next
-// test starts with none.
+// Closes every window of the program and lets deferred deletions run, so
+// the next test starts with none.
 inline void closeAllWindows() {
-    SharedWindows::closeAll();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->testAttribute(Qt::WA_DeleteOnClose))
+            w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The desktop of the tests: every message box is recorded and answered
+// with the button whose standard role matches `answer` (OK by default)
+// without showing anything; the file and print dialogs answer as the test
+// says (cancelled unless it says more, or Qt's own with `realDialogs`); the
+// addresses handed to the system are recorded.
+struct FakeDesktop : Desktop {
+    struct Seen {
+        QString title, text, informative;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        QString defaultButton;
+    };
+    QList<Seen> seen;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // When set, clicks the button with this caption instead.
+    QString answerCaption;
+    // When set, each box goes here instead (after it is recorded), and the
+    // button it returns is the one clicked.
+    std::function<QAbstractButton *(QMessageBox &)> onBox;
+
+    using FileChooser =
+        std::function<QString(QWidget *parent, const QString &title, const QString &folder)>;
+    FileChooser onOpenFile;
+    FileChooser onSaveFile;
+    // The print dialog: gets the printer to set up, returns false to cancel.
+    std::function<bool(QPrinter &)> onPrint;
+    bool realDialogs = false;
+    QList<QUrl> opened;
+
+    QAbstractButton *runBox(QMessageBox &box) override {
+        Seen s{box.windowTitle(), box.text(), box.informativeText(), box.icon(), {}, {}};
+        for (QAbstractButton *b : box.buttons())
+            s.buttons.append(b->text());
+        if (box.defaultButton())
+            s.defaultButton = box.defaultButton()->text();
+        seen.append(s);
+        if (onBox)
+            return onBox(box);
+        for (QAbstractButton *b : box.buttons()) {
+            if (!answerCaption.isEmpty() ? b->text() == answerCaption
+                                         : box.standardButton(b) == answer)
+                return b;
+        }
+        return nullptr;
+    }
+    QString fileToOpen(QWidget *parent, const QString &title, const QString &folder,
+                       const QString &filters) override {
+        if (realDialogs)
+            return Desktop::fileToOpen(parent, title, folder, filters);
+        return onOpenFile ? onOpenFile(parent, title, folder) : QString();
+    }
+    QString fileToSave(QWidget *parent, const QString &title, const QString &folder,
+                       const QString &filters) override {
+        if (realDialogs)
+            return Desktop::fileToSave(parent, title, folder, filters);
+        return onSaveFile ? onSaveFile(parent, title, folder) : QString();
+    }
+    bool setUpPrinter(QPrinter &printer) override {
+        if (realDialogs)
+            return Desktop::setUpPrinter(printer);
+        return onPrint && onPrint(printer);
+    }
+    void openUrl(const QUrl &url) override { opened.append(url); }
+};
+
+// The game's sounds, recorded by name ("Microwave" at the end of a turn,
+// "OK3" for a new high score) instead of played: each has played at once.
+struct SoundLog : GameSounds {
+    QStringList played;
+    void play(Kind kind) override {
+        played.append(kind == Kind::TimeUp ? QStringLiteral("Microwave") : QStringLiteral("OK3"));
+        emit finished();
+    }
+};
+
+// What a test hands the program instead of the real thing; nullptr for
+// what it leaves as it is: the desktop (none: the program's FakeDesktop),
+// the sounds (none: the built-in sounds, really played), the clock (none:
+// the real one-second clock) and the update feed.
+struct Fakes {
+    Desktop *desktop = nullptr;
+    GameSounds *sounds = nullptr;
+    TurnClock *clock = nullptr;
+    UpdateWindow::Feed feed;
+};
 
 // The program as main() makes it: the player's data (the session) and the
 // application on it. start() runs the start-up and returns the main window.
 // Make it after the test's config folder, so that it goes first.
 struct Program {
-    // Fonts and the accessibility factory are set up as main() sets them up.
-    Program() {
+    explicit Program(const Fakes &fakes = Fakes())
+        : desktop(fakes.desktop ? *fakes.desktop : boxes), session(desktop),
+          app(session, seams(fakes)) {}
+
+    // Its desktop, unless the test gave another.
+    FakeDesktop boxes;
+    Desktop &desktop;
+    Session session;
+    App app;
+
+    GameWindow *start() { return app.start(); }
+    // The windows, made when missing, after the start-up.
+    MaintenanceWindow *maintenance() {
+        start();
+        return app.makeMaintenanceWindow();
+    }
+    // High Scores, shown when it is made (by the start-up too).
+    HighScoresWindow *highScores() {
+        const bool fresh = !app.highScoresWindow();
+        start();
+        HighScoresWindow *w = app.makeHighScoresWindow();
+        if (fresh)
+            Placement::showWindow(w, app.gameWindow());
+        return w;
+    }
+    // The windows close as at the program's end, the main window first.
+    ~Program() {
+        if (GameWindow *w = app.gameWindow())
+            w->close();
+        closeAllWindows();
+    }
+
+private:
+    Seams seams(const Fakes &fakes) {
+        // Fonts and the accessibility factory are set up as main() sets them up.
         Fonts::installSubstitutions();
         Accessibility::install();
-    }
-    Session session;
-    App app{session};
-    GameWindow *start() { return app.start(); }
-    MaintenanceWindow *maintenance() { return app.maintenanceWindow(false); }
-    HighScoresWindow *highScores() { return app.highScoresWindow(true); }
-    // The windows close as at the program's end; a box it would show then
-    // is not shown when the test no longer answers boxes.
-    ~Program() {
-        const bool answered = MsgBox::hasHook();
-        if (!answered)
-            MsgBox::setHook([](QMessageBox &) { return nullptr; });
-        closeAllWindows();
-        if (!answered)
-            MsgBox::setHook(nullptr);
+        Seams s(desktop);
+        s.sounds = fakes.sounds;
+        s.clock = fakes.clock;
+        s.feed = fakes.feed;
+        return s;
     }
 };
 
-// An item of the main window's menu bar, by its object name.
-inline QAction *menuItem(const QString &name) {
-    GameWindow *w = GameWindow::existing();
+// An item of a window's menu bar, by its object name.
+inline QAction *menuItem(QMainWindow *w, const QString &name) {
     return w && w->menuBar() ? w->menuBar()->findChild<QAction *>(name) : nullptr;
 }
 
@@ -188,51 +306,6 @@ inline QString fileState(const QString &path, int linksToFollow = 8) {
         .arg(qulonglong(st.st_ino));
 }
 
-// Records every message box and answers it with the button whose standard
-// role matches `answer` (OK by default) without showing anything.
-struct MessageBoxes {
-    struct Seen {
-        QString title, text, informative;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-        QString defaultButton;
-    };
-    QList<Seen> seen;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-    // When set, clicks the button with this caption instead.
-    QString answerCaption;
-
-    MessageBoxes() {
-        MsgBox::setHook([this](QMessageBox &box) -> QAbstractButton * {
-            Seen s{box.windowTitle(), box.text(), box.informativeText(), box.icon(), {}, {}};
-            for (QAbstractButton *b : box.buttons())
-                s.buttons.append(b->text());
-            if (box.defaultButton())
-                s.defaultButton = box.defaultButton()->text();
-            seen.append(s);
-            for (QAbstractButton *b : box.buttons()) {
-                if (!answerCaption.isEmpty() ? b->text() == answerCaption
-                                             : box.standardButton(b) == answer)
-                    return b;
-            }
-            return nullptr;
-        });
-    }
-    ~MessageBoxes() { MsgBox::setHook(nullptr); }
-};
-
-// Records the sounds played instead of playing them.
-struct SoundLog {
-    QStringList played;
-    SoundLog() {
-        Sound::setPlayHook([this](const QString &name) {
-            played.append(name);
-            return 0;
-        });
-    }
-    ~SoundLog() { Sound::setPlayHook(nullptr); }
-};
-
 // Sends a signal to a child process while it runs. A process that has ended
 // has the id 0, and kill(0, ...) would hit the whole process group, the test
 // runner included: that is never sent.
@@ -263,10 +336,23 @@ protected:
     }
 };
 
-// Ticks the countdown until the running turn is over; false if it never ends.
+// Waits until no InputBlock holds the player's input back: the end of a
+// turn lets go of it once the input that was waiting has come in.
+inline bool waitForInput(int timeoutMs = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (inputHeldBack() && waited.elapsed() < timeoutMs)
+        QTest::qWait(1);
+    return !inputHeldBack();
+}
+
+// Ticks the countdown until the running turn is over; false if it never
+// ends. When the turn has ended (no sound plays), input is taken again.
 inline bool runOutTurn(Game &game) {
     for (int i = 0; i < 1000 && game.clock()->isRunning(); ++i)
         game.tick();
+    if (game.phase() != Game::Phase::TurnEnding && !waitForInput())
+        return false;
     return !game.clock()->isRunning();
 }
 

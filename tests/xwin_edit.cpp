@@ -103,13 +103,13 @@ class TestWindowEdit : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
+    std::unique_ptr<TestUtil::FakeDesktop> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
     GameWindow *w = nullptr;
 
-    void open() {
+    void open(GameSounds *sounds = nullptr) {
         QVERIFY(TestUtil::seedOneWordGame(*m_config));
-        m_program = std::make_unique<TestUtil::Program>();
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_boxes.get(), sounds});
         w = m_program->start();
         bringToFront(w);
     }
@@ -122,7 +122,7 @@ private slots:
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
+        m_boxes = std::make_unique<TestUtil::FakeDesktop>();
     }
 
     void cleanup() {
@@ -147,7 +147,7 @@ private slots:
     void editMenuOnYourWord() {
         QFETCH(bool, byKeyboard);
         TestUtil::SoundLog quiet;
-        open();
+        open(&quiet);
         GameWindow *main = w;
         QLineEdit *yourWord = TestUtil::controls(main).yourWord;
         clickOn(TestUtil::controls(main).startGameButton);
@@ -178,8 +178,8 @@ private slots:
     void editMenuInHelp() {
         QFETCH(bool, byKeyboard);
         open();
-        App::instance()->showHelp();
-        HelpWindow *help = HelpWindow::existing();
+        m_program->app.showHelp();
+        HelpWindow *help = m_program->app.helpWindow();
         QVERIFY(help);
         bringToFront(help);
         QMenuBar *bar = help->menuBar();
@@ -209,9 +209,10 @@ private slots:
         const QString loaded = files.filePath(QStringLiteral("loaded"));
         const QString saved = files.filePath(QStringLiteral("saved"));
         QVERIFY(TestUtil::writeBytes(loaded + QStringLiteral("/words.txt"), "alpha\nbeta\n"));
+        m_boxes->realDialogs = true; // Qt's own file dialogs
         open();
-        App::instance()->showMaintenance();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        m_program->app.showMaintenance();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         bringToFront(m);
 
         {

@@ -175,14 +175,14 @@ class TestWindowGerman : public QObject {
     EnglishTexts m_english;
     QString m_scale;
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
+    std::unique_ptr<TestUtil::FakeDesktop> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
     GameWindow *w = nullptr;
 
     // Opens the program on an empty config folder, as at its first launch:
     // it writes the German list. The words are drawn in a known order.
-    void open() {
-        m_program = std::make_unique<TestUtil::Program>();
+    void open(GameSounds *sounds = nullptr) {
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_boxes.get(), sounds});
         w = m_program->start();
         w->game().setRandom(std::make_unique<Random>(20240611u));
         bringToFront(w);
@@ -254,7 +254,7 @@ private slots:
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
+        m_boxes = std::make_unique<TestUtil::FakeDesktop>();
     }
 
     void cleanup() {
@@ -314,7 +314,7 @@ private slots:
     // and the high scores in German. Every banner fits its label.
     void umlautWordAndTopTen() {
         TestUtil::SoundLog quiet;
-        open();
+        open(&quiet);
         TestUtil::GameControls c = TestUtil::controls(w);
         verifyGerman(w);
         shoot(w, QStringLiteral("main"));
@@ -375,7 +375,7 @@ private slots:
         }
         QCOMPARE(c.banner->text(), QStringLiteral("Spiel aus!"));
         verifyFits(c.banner);
-        CongratulationsWindow *prompt = CongratulationsWindow::existing();
+        CongratulationsWindow *prompt = m_program->app.congratulationsWindow();
         QVERIFY(prompt);
         QTRY_COMPARE(QApplication::activeWindow(), prompt);
         QCOMPARE(prompt->windowTitle(), QStringLiteral("Herzlichen Glückwunsch!"));
@@ -385,7 +385,7 @@ private slots:
         shoot(w->frameGeometry().united(prompt->frameGeometry()), QStringLiteral("game_over"));
         type(QStringLiteral("Anna"));
         key(QStringLiteral("Return"));
-        HighScoresWindow *scores = HighScoresWindow::existing();
+        HighScoresWindow *scores = m_program->app.highScoresWindow();
         QVERIFY(scores);
         QTRY_VERIFY(scores->isVisible());
         QCOMPARE(scores->nameAt(0), QStringLiteral("Anna"));
@@ -401,7 +401,7 @@ private slots:
         open();
         App &app = m_program->app;
         app.showMaintenance();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         bringToFront(m);
         QCOMPARE(m->windowTitle(), QStringLiteral("Wortliste"));
         QCOMPARE(m->words().count(), 18750);
@@ -410,7 +410,7 @@ private slots:
         shoot(m, QStringLiteral("maintenance"));
 
         app.showHelp();
-        HelpWindow *help = HelpWindow::existing();
+        HelpWindow *help = m_program->app.helpWindow();
         QVERIFY(help);
         bringToFront(help);
         QCOMPARE(help->windowTitle(), QStringLiteral("Tumblewick-Hilfe"));
@@ -433,7 +433,7 @@ private slots:
         key(QStringLiteral("Escape"));
 
         app.showAbout();
-        AboutBox *about = AboutBox::existing();
+        AboutBox *about = m_program->app.aboutBox();
         QVERIFY(about);
         bringToFront(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("Über Tumblewick"));
@@ -441,7 +441,7 @@ private slots:
         shoot(about, QStringLiteral("about"));
 
         app.checkForUpdate();
-        SelfTestWindow *selfTest = SelfTestWindow::existing();
+        SelfTestWindow *selfTest = m_program->app.selfTestWindow();
         QVERIFY(selfTest);
         bringToFront(selfTest);
         QCOMPARE(selfTest->windowTitle(), QStringLiteral("Selbsttest"));
@@ -451,9 +451,13 @@ private slots:
         // The update check waits on a server that never answers.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        UpdateWindow::setFeedUrl(QUrl(
-            QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(silent.serverPort())));
-        UpdateWindow *update = UpdateWindow::instance();
+        UpdateWindow::Feed feed;
+        feed.url = QUrl(
+            QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(silent.serverPort()));
+        auto *update = new UpdateWindow(*m_boxes, feed);
+        update->setAttribute(Qt::WA_DeleteOnClose);
+        update->check();
+        update->show();
         QVERIFY(QTest::qWaitForWindowExposed(update));
         QTest::qWait(300);
         verifyGerman(update);
@@ -461,7 +465,6 @@ private slots:
                  QStringLiteral("Suche nach Updates..."));
         shoot(update, QStringLiteral("update"));
         update->cancel();
-        UpdateWindow::setFeedUrl(QUrl());
     }
 
     // Clear Table's confirmation, shown for real: its text and Qt's buttons
@@ -473,13 +476,13 @@ private slots:
                   "qt6-translations-l10n) is not installed: Qt's buttons stay in English");
         open();
         m_program->app.showMaintenance();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         bringToFront(m);
         QString text;
         QStringList buttons;
         QStringList english;
         bool shown = false, closed = false;
-        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+        m_boxes->onBox = [&](QMessageBox &box) -> QAbstractButton * {
             box.show();
             shown = QTest::qWaitForWindowExposed(&box);
             if (!shown)
@@ -498,10 +501,10 @@ private slots:
             clickOn(box.button(QMessageBox::Cancel));
             closed = QTest::qWaitFor([&] { return !box.isVisible(); }, 5000);
             return box.clickedButton();
-        });
+        };
         clickOn(TestUtil::controls(m).clearTableButton);
         QTRY_VERIFY(!buttons.isEmpty());
-        MsgBox::setHook(nullptr);
+        m_boxes->onBox = nullptr;
         QVERIFY(shown);
         QVERIFY(closed);
         QCOMPARE(text, QStringLiteral("Letzte Chance – gleich leere ich die Liste!"));

@@ -38,16 +38,16 @@ class TestWindowPlay : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
+    std::unique_ptr<TestUtil::FakeDesktop> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
     GameWindow *w = nullptr;
     // The main window's controls, found once it is open.
     std::optional<GameControls> ui;
 
     // Opens the program on a dictionary of one word, as main() does.
-    void open(const QByteArray &prefs) {
+    void open(const QByteArray &prefs, GameSounds *sounds = nullptr) {
         QVERIFY(TestUtil::seedOneWordGame(*m_config, prefs));
-        m_program = std::make_unique<TestUtil::Program>();
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_boxes.get(), sounds});
         w = m_program->start();
         ui.emplace(w);
         w->game().setRandom(std::make_unique<Random>(20240611u));
@@ -70,7 +70,7 @@ private slots:
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
+        m_boxes = std::make_unique<TestUtil::FakeDesktop>();
     }
 
     void cleanup() {
@@ -85,7 +85,7 @@ private slots:
     // straight away, with no click back into Your Word.
     void clickOnEnterThenTypeOn() {
         TestUtil::SoundLog quiet;
-        open("False\n30\n");
+        open("False\n30\n", &quiet);
         clickOn(ui->startGameButton);
         QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), ui->yourWord);
@@ -127,7 +127,7 @@ private slots:
     // 475, 70, game after game: whether it was open, closed or hidden.
     void highScoresAfterNameEntryAtHome() {
         TestUtil::SoundLog quiet;
-        open("False\n30\n");
+        open("False\n30\n", &quiet);
         for (int game = 0; game < 3; ++game) {
             bringToFront(w);
             clickOn(ui->startGameButton);
@@ -142,12 +142,12 @@ private slots:
                 }
                 QVERIFY(TestUtil::runOutTurn(w->game()));
             }
-            CongratulationsWindow *c = CongratulationsWindow::existing();
+            CongratulationsWindow *c = m_program->app.congratulationsWindow();
             QVERIFY(c);
             QTRY_VERIFY(c->isActiveWindow());
             type(QStringLiteral("Al%1").arg(game));
             key(QStringLiteral("Return"));
-            HighScoresWindow *g = HighScoresWindow::existing();
+            HighScoresWindow *g = m_program->app.highScoresWindow();
             QVERIFY(g);
             QTRY_VERIFY(g->isVisible());
             QTest::qWait(300); // the window manager maps and may move it
@@ -171,7 +171,7 @@ private slots:
         HeldBackSound sound([] {
             QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"});
         });
-        open("True\n30\n");
+        open("True\n30\n", &sound);
         clickOn(ui->startGameButton);
         QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         for (int i = 0; i < 29; ++i)
@@ -203,7 +203,7 @@ private slots:
     // key is let go, a fresh Return acts.
     void returnHeldAcrossTheEndOfEveryTurn() {
         HeldBackSound sound;
-        open("True\n30\n");
+        open("True\n30\n", &sound);
         clickOn(ui->startGameButton);
         QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
@@ -239,16 +239,16 @@ private slots:
         }
         QCOMPARE(w->game().phase(), Game::Phase::GameOver);
         QCOMPARE(ui->totalPoints->text(), QStringLiteral("65"));
-        CongratulationsWindow *prompt = CongratulationsWindow::existing();
+        CongratulationsWindow *prompt = m_program->app.congratulationsWindow();
         QVERIFY(prompt && prompt->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), prompt);
         QCOMPARE(m_program->session.scores().lastFiledName(), QString());
-        QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Nobody"));
+        QCOMPARE(m_program->app.highScoresWindow()->nameAt(0), QStringLiteral("Nobody"));
         screenshot(w, QStringLiteral("held_return_game_over"));
         type(QStringLiteral("Al"));
         key(QStringLiteral("Return"));
         QTRY_COMPARE(m_program->session.scores().lastFiledName(), QStringLiteral("Al"));
-        QCOMPARE(HighScoresWindow::existing()->nameAt(0), QStringLiteral("Al"));
+        QCOMPARE(m_program->app.highScoresWindow()->nameAt(0), QStringLiteral("Al"));
     }
 
     // Return held down while the game window is minimised, and let go while
@@ -257,7 +257,7 @@ private slots:
     // starts the next turn all the same.
     void returnLetGoWhileTheProgramHadNoKeyboard() {
         TestUtil::SoundLog quiet;
-        open("False\n30\n");
+        open("False\n30\n", &quiet);
         clickOn(ui->startGameButton);
         QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         QVERIFY(xdotool({"keydown", "Return"}));
@@ -280,7 +280,7 @@ private slots:
     // nothing; the turn lengths cannot be changed while a turn runs.
     void startTurnOnlyBetweenTurns() {
         TestUtil::SoundLog quiet;
-        open("False\n30\n");
+        open("False\n30\n", &quiet);
         clickOn(ui->startGameButton);
         QTRY_VERIFY(!ui->letterPot->text().isEmpty());
         QVERIFY(!ui->turnLengthBox->isEnabled());
@@ -327,7 +327,7 @@ private slots:
     // on Enter.
     void namePromptOverTheGameForEachPlayer() {
         TestUtil::SoundLog quiet;
-        open("False\n30\n");
+        open("False\n30\n", &quiet);
         for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Bob")}) {
             bringToFront(w);
             clickOn(ui->startGameButton);
@@ -344,7 +344,7 @@ private slots:
                 }
                 QVERIFY(TestUtil::runOutTurn(w->game()));
             }
-            CongratulationsWindow *prompt = CongratulationsWindow::existing();
+            CongratulationsWindow *prompt = m_program->app.congratulationsWindow();
             QVERIFY(prompt);
             QTRY_COMPARE(QApplication::activeWindow(), prompt);
             QTest::qWait(300); // the window manager places it
@@ -374,7 +374,7 @@ private slots:
             clickOn(p.enterButton);
             QTRY_COMPARE(m_program->session.scores().lastFiledName(), player);
         }
-        HighScoresWindow *g = HighScoresWindow::existing();
+        HighScoresWindow *g = m_program->app.highScoresWindow();
         QCOMPARE(g->nameAt(0), QStringLiteral("Alice"));
         QCOMPARE(g->nameAt(1), QStringLiteral("Bob"));
     }
@@ -384,8 +384,8 @@ private slots:
     // Escape closes the About box like its close box.
     void maintenanceAndAboutByHand() {
         open("False\n30\n");
-        App::instance()->showMaintenance();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        m_program->app.showMaintenance();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         const TestUtil::MaintenanceControls mc = TestUtil::controls(m);
         bringToFront(m);
         clickOn(mc.newWord);
@@ -405,12 +405,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->window(), m);
         screenshot(m, QStringLiteral("maintenance"));
 
-        App::instance()->showAbout();
-        AboutBox *about = AboutBox::existing();
+        m_program->app.showAbout();
+        AboutBox *about = m_program->app.aboutBox();
         QVERIFY(about);
         bringToFront(about);
         key(QStringLiteral("Escape"));
-        QTRY_VERIFY(!AboutBox::existing());
+        QTRY_VERIFY(!m_program->app.aboutBox());
     }
 };
 

@@ -29,7 +29,7 @@ class TestWindowScreen : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
+    std::unique_ptr<TestUtil::FakeDesktop> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
     QRect m_screen; // in the server's pixels
     QString m_scale;
@@ -74,7 +74,7 @@ class TestWindowScreen : public QObject {
         const QPoint content = serverPosition(window);
         const QPoint homeOnServer = toServer(window, home);
         const QPoint frameAtHome = homeOnServer - (content - frame.topLeft());
-        const QRect expected = SharedWindows::fitFrame(QRect(frameAtHome, frame.size()), m_screen);
+        const QRect expected = Placement::fitFrame(QRect(frameAtHome, frame.size()), m_screen);
         const QString where = QStringLiteral("%1 at %2, expected at %3,%4 at scale %5")
                                   .arg(name, describe(frame))
                                   .arg(expected.x())
@@ -101,7 +101,7 @@ private slots:
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
+        m_boxes = std::make_unique<TestUtil::FakeDesktop>();
     }
 
     void cleanup() {
@@ -113,39 +113,41 @@ private slots:
     void everyWindowOnTheScreen() {
         TestUtil::SoundLog quiet;
         QVERIFY(TestUtil::seedOneWordGame(*m_config));
-        m_program = std::make_unique<TestUtil::Program>();
+        // The update check waits on a server that never answers.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        TestUtil::Fakes fakes{m_boxes.get(), &quiet};
+        fakes.feed.url = QUrl(
+            QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(silent.serverPort()));
+        m_program = std::make_unique<TestUtil::Program>(fakes);
         App &app = m_program->app;
         GameWindow *w = m_program->start();
         checkOnScreen(w, QStringLiteral("Tumblewick"));
 
         app.showMaintenance();
-        checkNearHome(MaintenanceWindow::existing(), QStringLiteral("Maintenance"),
+        checkNearHome(app.maintenanceWindow(), QStringLiteral("Maintenance"),
                       MaintenanceWindow::HomePosition);
         app.showScores();
-        checkNearHome(HighScoresWindow::existing(), QStringLiteral("High Scores"),
+        checkNearHome(app.highScoresWindow(), QStringLiteral("High Scores"),
                       HighScoresWindow::HomePosition);
         app.congratulate(77);
-        checkOnScreen(CongratulationsWindow::existing(), QStringLiteral("Congratulations!"));
+        checkOnScreen(app.congratulationsWindow(), QStringLiteral("Congratulations!"));
         screenshot(w, QStringLiteral("screen_scale_") + m_scale + QStringLiteral("_game"));
 
         app.showAbout();
-        checkOnScreen(AboutBox::existing(), QStringLiteral("About..."));
+        checkOnScreen(app.aboutBox(), QStringLiteral("About..."));
         app.showHelp();
-        checkOnScreen(HelpWindow::existing(), QStringLiteral("Help"));
+        checkOnScreen(app.helpWindow(), QStringLiteral("Help"));
         app.checkForUpdate();
-        checkOnScreen(SelfTestWindow::existing(), QStringLiteral("Self Test"));
+        checkOnScreen(app.selfTestWindow(), QStringLiteral("Self Test"));
         screenshot(w, QStringLiteral("screen_scale_") + m_scale + QStringLiteral("_help"));
 
-        // The update check waits on a server that never answers.
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        UpdateWindow::setFeedUrl(QUrl(
-            QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(silent.serverPort())));
-        UpdateWindow *update = UpdateWindow::instance();
+        TestUtil::controls(app.selfTestWindow()).checkButton->click();
+        UpdateWindow *update = app.updateWindow();
+        QVERIFY(update);
         checkOnScreen(update, QStringLiteral("Update"));
         screenshot(w, QStringLiteral("screen_scale_") + m_scale + QStringLiteral("_update"));
         update->cancel();
-        UpdateWindow::setFeedUrl(QUrl());
     }
 };
 

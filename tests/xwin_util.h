@@ -129,15 +129,21 @@ inline QRect serverFrame(QWidget *w) {
 
 // A sound that plays for a second, as the real ones do where there is an
 // audio device; the game holds the player's input back meanwhile.
-struct HeldBackSound {
-    explicit HeldBackSound(std::function<void()> whilePlaying = {}) {
-        Sound::setPlayHook([whilePlaying](const QString &) {
-            if (whilePlaying)
-                whilePlaying();
-            return 1000;
-        });
+struct HeldBackSound : GameSounds {
+    explicit HeldBackSound(std::function<void()> whilePlaying = {})
+        : m_whilePlaying(std::move(whilePlaying)) {
+        m_end.setSingleShot(true);
+        connect(&m_end, &QTimer::timeout, this, &GameSounds::finished);
     }
-    ~HeldBackSound() { Sound::setPlayHook(nullptr); }
+    void play(Kind) override {
+        if (m_whilePlaying)
+            m_whilePlaying();
+        m_end.start(1000);
+    }
+
+private:
+    std::function<void()> m_whilePlaying;
+    QTimer m_end;
 };
 
 inline void bringToFront(QWidget *w) {

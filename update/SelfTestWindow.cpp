@@ -3,7 +3,6 @@
 #include "common/core/version.h"
 #include "common/widgets/defaultbutton.h"
 #include "common/widgets/escapecloses.h"
-#include "update/UpdateWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +21,7 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     bold.setBold(true);
     m_versionCaption->setFont(bold);
 
-    m_versionLabel = new QLabel(QStringLiteral("1.6.0 Intel"), this);
+    m_versionLabel = new QLabel(Version::longText(), this);
     m_versionLabel->setObjectName(QStringLiteral("StaticText2"));
     m_versionLabel->setGeometry(108, 21, 65, 20);
     m_versionLabel->setTextFormat(Qt::PlainText);
@@ -36,25 +35,8 @@ SelfTestWindow::SelfTestWindow() : QWidget(nullptr, Qt::Window) {
     m_checkButton->setAccessibleName(tr("Check for Updates"));
     m_checkButton->setAutoDefault(false);
     m_checkButton->setDefault(true);
-    connect(m_checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkForUpdates);
+    connect(m_checkButton, &QPushButton::clicked, this, &SelfTestWindow::checkRequested);
 
     DefaultButtonFilter::install(this);
     EscapeClosesFilter::install(this);
-}
-
-void SelfTestWindow::onOpen() {
-    showVersion();
-}
-
-void SelfTestWindow::showVersion() {
-    m_versionLabel->setText(Version::longText());
-}
-
-void SelfTestWindow::checkForUpdates() {
-    // Referring to the update window creates it; its Open handler sends the
-    // request and closes this window. The update window is modal and runs on
-    // without blocking here; this window is closed whatever the outcome.
-    UpdateWindow::instance();
-    if (existing() == this)
-        close();
 }

@@ -2,14 +2,13 @@
 
 #include "common/core/version.h"
 #include "common/widgets/defaultbutton.h"
+#include "common/widgets/desktop.h"
 #include "common/widgets/escapecloses.h"
 #include "common/widgets/msgbox.h"
-#include "update/SelfTestWindow.h"
 #include "update/UpdateFeed.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -19,36 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-static QUrl &feedUrlOverride() {
-    static QUrl url;
-    return url;
-}
-
-QUrl UpdateWindow::feedUrl() {
-    const QUrl &url = feedUrlOverride();
-    return url.isEmpty() ? QUrl(QStringLiteral(TW_UPDATE_URL)) : url;
-}
-
-void UpdateWindow::setFeedUrl(const QUrl &url) {
-    feedUrlOverride() = url;
-}
-
-namespace {
-struct FeedTimeouts {
-    int idleMs = 0;
-    int totalMs = 0;
-};
-FeedTimeouts &feedTimeouts() {
-    static FeedTimeouts timeouts;
-    return timeouts;
-}
-} // namespace
-
-void UpdateWindow::setFeedTimeouts(int idleMs, int totalMs) {
-    feedTimeouts() = {idleMs, totalMs};
-}
-
-UpdateWindow::UpdateWindow() : QWidget(nullptr, Qt::Window) {
+UpdateWindow::UpdateWindow(Desktop &desktop, const Feed &feed)
+    : QWidget(nullptr, Qt::Window), m_desktop(desktop), m_feed(feed) {
     setObjectName(QStringLiteral("updateWindow"));
     setWindowTitle(tr("Update"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,14 +61,13 @@ UpdateWindow::~UpdateWindow() {
     dropRequest();
 }
 
-void UpdateWindow::onOpen() {
+void UpdateWindow::check() {
     m_progressBar->setRange(0, 0);
 
-    const FeedTimeouts timeouts = feedTimeouts();
-    QNetworkRequest request(feedUrl());
+    QNetworkRequest request(m_feed.url);
     // Qt aborts the transfer when no byte has come for this long; the reply
     // then finishes with OperationCanceledError, told like any other error.
-    request.setTransferTimeout(timeouts.idleMs > 0 ? timeouts.idleMs : FeedIdleTimeoutMs);
+    request.setTransferTimeout(m_feed.idleTimeoutMs);
     // The feed comes as it is stored, never compressed: the cap then counts
     // the bytes that travel, and a small compressed body that would unpack
     // to gigabytes is only bytes that do not read as a feed. (With a small
@@ -113,8 +83,7 @@ void UpdateWindow::onOpen() {
     // A server that sends a byte now and then never meets the idle timeout:
     // the whole check has a limit too. The reply is the timer's context, so
     // a dropped request takes its timer along.
-    QTimer::singleShot(timeouts.totalMs > 0 ? timeouts.totalMs : FeedTotalTimeoutMs, reply,
-                       [reply] { reply->abort(); });
+    QTimer::singleShot(m_feed.totalTimeoutMs, reply, [reply] { reply->abort(); });
     // The lambdas check that the reply is still this window's request: one
     // that was dropped must never reach the handlers.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
@@ -134,9 +103,6 @@ void UpdateWindow::onOpen() {
         if (reply == m_reply)
             onFeedFinished();
     });
-
-    if (SelfTestWindow *s = SelfTestWindow::existing())
-        s->close();
 }
 
 void UpdateWindow::readFeed() {
@@ -194,10 +160,12 @@ void UpdateWindow::onFeedReceived(const QString &page) {
     case UpdateFeed::Decision::Current:
         m_statusLabel->setText(tr("This version is current."));
         m_statusLabel->repaint();
-        MsgBox::show(tr("You are using the current version. No update is available."), this);
+        MsgBox::show(m_desktop, tr("You are using the current version. No update is available."),
+                     this);
         break;
     case UpdateFeed::Decision::Unreadable:
-        MsgBox::show(tr("The update information on the website could not be read. "
+        MsgBox::show(m_desktop,
+                     tr("The update information on the website could not be read. "
                         "Please try again later."),
                      this);
         break;
@@ -214,7 +182,7 @@ void UpdateWindow::onFeedReceived(const QString &page) {
 void UpdateWindow::reportError(int code) {
     QApplication::beep();
     QPointer<UpdateWindow> self(this);
-    MsgBox::show(UpdateFeed::errorMessage(code), this);
+    MsgBox::show(m_desktop, UpdateFeed::errorMessage(code), this);
     if (self)
         close();
 }
@@ -235,14 +203,14 @@ void UpdateWindow::askUpgrade(const QString &version, const QString &description
     box.setEscapeButton(cancel);
 
     QPointer<UpdateWindow> self(this);
-    QAbstractButton *answer = MsgBox::run(box);
+    QAbstractButton *answer = MsgBox::run(m_desktop, box);
     if (answer == website) {
         // The window stays, with its status text and Cancel, until closed.
-        QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
+        m_desktop.openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
         return;
     }
     if (answer == action)
-        QDesktopServices::openUrl(QUrl(downloadAddress));
+        m_desktop.openUrl(QUrl(downloadAddress));
     if (self)
         close();
 }

@@ -1,11 +1,12 @@
 #pragma once
-#include "common/widgets/sharedwindow.h"
+#include "common/core/version.h"
 
 #include <QByteArray>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
+class Desktop;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,10 +19,6 @@ class QPushButton;
 class UpdateWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr bool VisibleWhenCreated = true;
-    static UpdateWindow *instance() { return Shared<UpdateWindow>::instance(); }
-    static UpdateWindow *existing() { return Shared<UpdateWindow>::existing(); }
-
     // The feed is read with this cap; a longer body is a communication error.
     // The bytes are taken as they arrive, and the network layer holds no more
     // than FeedReadBuffer of them meanwhile: the body over the cap is never
@@ -35,17 +32,22 @@ public:
     // communication error (QNetworkReply::OperationCanceledError, code 5).
     static constexpr int FeedIdleTimeoutMs = 30 * 1000;
     static constexpr int FeedTotalTimeoutMs = 120 * 1000;
-    // Shorter limits for tests; 0 restores the ones above.
-    static void setFeedTimeouts(int idleMs, int totalMs);
 
-    // The feed's address: the build's update address unless a test has set
-    // another one (an empty URL restores the build's).
-    static QUrl feedUrl();
-    static void setFeedUrl(const QUrl &url);
+    // Where the check asks, and how long it waits: the build's update
+    // address and the limits above, unless a test gives others.
+    struct Feed {
+        QUrl url = QUrl(QStringLiteral(TW_UPDATE_URL));
+        int idleTimeoutMs = FeedIdleTimeoutMs;
+        int totalTimeoutMs = FeedTotalTimeoutMs;
+    };
 
-    UpdateWindow();
+    // The messages and the offer are shown, and the addresses handed to the
+    // system, through `desktop`.
+    UpdateWindow(Desktop &desktop, const Feed &feed);
     ~UpdateWindow() override;
-    void onOpen();
+
+    // Sends the request; the window shows its indeterminate bar meanwhile.
+    void check();
 
     // Cancel: ends the check at once.
     void cancel();
@@ -69,6 +71,8 @@ private:
     // Detaches and aborts the request in flight, so nothing of it arrives here.
     void dropRequest();
 
+    Desktop &m_desktop;
+    const Feed m_feed;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_page;
     QLabel *m_statusLabel = nullptr;

@@ -27,12 +27,14 @@ QString saveFailure(const QString &path, const QString &reason, const QString &c
         consequence);
 }
 
-void tellReadFailure(const QString &path, const QString &reason, const QString &consequence) {
-    MsgBox::show(readFailure(path, reason, consequence));
+void tellReadFailure(Desktop &desktop, const QString &path, const QString &reason,
+                     const QString &consequence) {
+    MsgBox::show(desktop, readFailure(path, reason, consequence));
 }
 
-void tellSaveFailure(const QString &path, const QString &reason, const QString &consequence) {
-    MsgBox::show(saveFailure(path, reason, consequence));
+void tellSaveFailure(Desktop &desktop, const QString &path, const QString &reason,
+                     const QString &consequence) {
+    MsgBox::show(desktop, saveFailure(path, reason, consequence));
 }
 
 QString quitFailure(const QList<Store::Failure> &failures) {
@@ -48,7 +50,8 @@ QString quitFailure(const QList<Store::Failure> &failures) {
 
 void MessageBoxReporter::readFailed(const QString &path, const QString &reason,
                                     const QString &consequence) {
-    FileMessages::tellReadFailure(path, reason, consequence);
+    if (!m_quiet)
+        FileMessages::tellReadFailure(m_desktop, path, reason, consequence);
 }
 
 bool MessageBoxReporter::toldAbout(const QString &path, const QString &reason) const {
@@ -61,9 +64,11 @@ void MessageBoxReporter::saveFailed(const QString &path, const QString &reason,
     const auto it = m_told.constFind(path);
     if (it != m_told.constEnd() && it->contentDigest == contentDigest && it->reason == reason)
         return;
+    if (m_quiet)
+        return;
     m_told.insert(path, {contentDigest, reason});
     FileMessages::tellSaveFailure(
-        path, reason,
+        m_desktop, path, reason,
         QCoreApplication::translate("FileMessages",
                                     "Your changes are kept while the program runs."));
 }

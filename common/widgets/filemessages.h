@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class Desktop;
+
 // What the user is told when a file cannot be read or saved: a message box
 // naming the file and the reason.
 namespace FileMessages {
@@ -16,9 +18,9 @@ QString readFailure(const QString &path, const QString &reason,
 QString saveFailure(const QString &path, const QString &reason,
                     const QString &consequence = QString());
 
-void tellReadFailure(const QString &path, const QString &reason,
+void tellReadFailure(Desktop &desktop, const QString &path, const QString &reason,
                      const QString &consequence = QString());
-void tellSaveFailure(const QString &path, const QString &reason,
+void tellSaveFailure(Desktop &desktop, const QString &path, const QString &reason,
                      const QString &consequence = QString());
 
 // The message at the program's end, when stores could not be saved: one
@@ -32,6 +34,7 @@ QString quitFailure(const QList<Store::Failure> &failures);
 // once (the content the user was told about is still the same).
 class MessageBoxReporter : public StoreReporter {
 public:
+    explicit MessageBoxReporter(Desktop &desktop) : m_desktop(desktop) {}
     void readFailed(const QString &path, const QString &reason,
                     const QString &consequence) override;
     void saveFailed(const QString &path, const QString &reason,
@@ -39,8 +42,13 @@ public:
     void saveSucceeded(const QString &path) override { m_told.remove(path); }
     // Whether the last failure told for this file had this reason.
     bool toldAbout(const QString &path, const QString &reason) const;
+    // The program is ending: what goes wrong from now on is told at the
+    // end, in one box, or not at all.
+    void stopTelling() { m_quiet = true; }
 
 private:
+    Desktop &m_desktop;
+    bool m_quiet = false;
     struct Told {
         QByteArray contentDigest;
         QString reason;

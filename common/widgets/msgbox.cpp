@@ -1,26 +1,13 @@
 #include "common/widgets/msgbox.h"
 
-#include "common/widgets/sharedwindow.h"
+#include "common/widgets/desktop.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace MsgBox {
 
-static Hook &hook() {
-    static Hook h;
-    return h;
-}
-
-void setHook(Hook h) {
-    hook() = std::move(h);
-}
-
-bool hasHook() {
-    return bool(hook());
-}
-
-QAbstractButton *run(QMessageBox &box) {
+QAbstractButton *run(Desktop &desktop, QMessageBox &box) {
     // Texts may come from files, the network or the user: markup in them is
     // shown as characters. The secondary text has no format setting of its
     // own, so its label is set directly.
@@ -32,30 +19,27 @@ QAbstractButton *run(QMessageBox &box) {
     // manager puts new windows. Should the parent go while the box is up,
     // the box (owned by its caller) is let go of first.
     if (!box.parentWidget()) {
-        if (QWidget *owner = SharedWindows::ownerWindow()) {
+        if (QWidget *owner = desktop.ownerWindow()) {
             box.setParent(owner, box.windowFlags() | Qt::Dialog);
             QObject::connect(owner, &QObject::destroyed, &box,
                              [&box] { box.setParent(nullptr, box.windowFlags()); });
         }
     }
-    if (hook())
-        return hook()(box);
-    box.exec();
-    return box.clickedButton();
+    return desktop.runBox(box);
 }
 
-void show(const QString &text, QWidget *parent) {
+void show(Desktop &desktop, const QString &text, QWidget *parent) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
-    run(box);
+    run(desktop, box);
 }
 
-int confirm(const QString &text, QWidget *parent) {
+int confirm(Desktop &desktop, const QString &text, QWidget *parent) {
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
-    return run(box) == ok ? OK : Cancel;
+    return run(desktop, box) == ok ? OK : Cancel;
 }
 
 } // namespace MsgBox

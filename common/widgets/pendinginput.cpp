@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -181,13 +182,21 @@ private:
 
 } // namespace
 
-void discardPendingInput() {
+void endAfterPendingInput(std::unique_ptr<InputBlock> block) {
     InputGate *gate = InputGate::instance();
-    if (!gate)
+    if (!block || !gate)
         return;
-    ++gate->blocks;
-    QCoreApplication::processEvents();
-    --gate->blocks;
+    // A turn of the event loop first delivers what was posted before it,
+    // then reads the window system and delivers its events: the block ends
+    // at the start of the second turn after this one, after every event
+    // already on its way has come in.
+    const std::shared_ptr<InputBlock> held(std::move(block));
+    QTimer::singleShot(0, gate, [gate, held] { QTimer::singleShot(0, gate, [held] {}); });
+}
+
+bool inputHeldBack() {
+    const InputGate *gate = InputGate::instance();
+    return gate && gate->blocks > 0;
 }
 
 InputBlock::InputBlock() {

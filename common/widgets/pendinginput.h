@@ -1,13 +1,8 @@
 #pragma once
 #include <QtGlobal>
+#include <memory>
 
 class QKeyEvent;
-
-// Delivers the keys and clicks already waiting in the event queue and drops
-// them, so that input made before a change of situation (for instance while
-// the end of a turn played out) does not act on what follows it. Other
-// events are delivered as usual.
-void discardPendingInput();
 
 // While it lives, the program drops every key, click and wheel turn the
 // player makes, in every window; everything else (timers, sounds, repaints)
@@ -25,6 +20,17 @@ public:
     InputBlock(const InputBlock &) = delete;
     InputBlock &operator=(const InputBlock &) = delete;
 };
+
+// Ends `block` (when there is one) once the keys and clicks that are
+// waiting now, in the program's queue or on their way from the window
+// system, have come in and been dropped: two turns of the event loop from
+// now. Input made before a change of situation (while the end of a turn
+// played out) so never acts on what follows it, and nothing runs inside the
+// caller meanwhile.
+void endAfterPendingInput(std::unique_ptr<InputBlock> block);
+
+// Whether an InputBlock holds the player's input back now.
+bool inputHeldBack();
 
 // The keys that press buttons (Return, Enter, Space), followed through
 // their presses and releases in every window of the program.

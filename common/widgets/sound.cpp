@@ -6,15 +6,6 @@
 #include <QUrl>
 #include <QtEndian>
 
-static Sound::Hook &playHook() {
-    static Sound::Hook hook;
-    return hook;
-}
-
-void Sound::setPlayHook(Hook hook) {
-    playHook() = std::move(hook);
-}
-
 int wavDurationMs(const QByteArray &wav) {
     if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
         return 0;
@@ -82,14 +73,6 @@ void Sound::play() {
     if (m_playing)
         stop();
     m_playing = true;
-    if (playHook()) {
-        const int ms = playHook()(m_name);
-        if (ms <= 0)
-            end();
-        else
-            m_limit.start(ms);
-        return;
-    }
     examine();
     if (m_url.isEmpty() || m_durationMs <= 0) {
         end();

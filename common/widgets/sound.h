@@ -2,7 +2,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 class QSoundEffect;
@@ -29,12 +28,6 @@ public:
 
     // Length of the sound in milliseconds from its WAV header; 0 when unknown.
     int durationMs() const;
-
-    // Tests replace the real playback: the hook receives the sound's name and
-    // returns how long the sound is to play, in milliseconds (0: it counts
-    // as played at once).
-    using Hook = std::function<int(const QString &)>;
-    static void setPlayHook(Hook hook);
 
 signals:
     void finished();

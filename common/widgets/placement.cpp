@@ -1,18 +1,18 @@
-#include "common/widgets/sharedwindow.h"
+#include "common/widgets/placement.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
 
-namespace SharedWindows {
+namespace Placement {
 
 namespace {
 
 // The frame a window manager puts around a window: the window's own once it
 // has been framed, else the main window's (the same window manager frames
 // both alike), else none known yet.
-QMargins frameMargins(const QWidget *w) {
-    for (const QWidget *framed : {w, static_cast<const QWidget *>(mainWindow())}) {
+QMargins frameMargins(const QWidget *w, const QWidget *main) {
+    for (const QWidget *framed : {w, main}) {
         if (!framed || !framed->testAttribute(Qt::WA_WState_Created))
             continue;
         const QWindow *handle = framed->windowHandle();
@@ -26,8 +26,7 @@ QMargins frameMargins(const QWidget *w) {
 // put it), kept on the screen; a window the program never placed goes over
 // the main window. The main window itself is placed by the window manager
 // the first time.
-void placeBeforeShowing(QWidget *w) {
-    QWidget *main = mainWindow();
+void placeBeforeShowing(QWidget *w, const QWidget *main) {
     const bool placed = w->testAttribute(Qt::WA_Moved);
     if ((w == main && !placed) || availableAreaAt(w->geometry().center()).isEmpty())
         return;
@@ -38,11 +37,11 @@ void placeBeforeShowing(QWidget *w) {
                                : availableAreaAt(main ? main->geometry().center() : QPoint());
         // The frame's centre on the other's: the content sits below the
         // title bar.
-        const QMargins frame = frameMargins(w);
+        const QMargins frame = frameMargins(w, main);
         content.moveCenter(over.center() + QPoint((frame.left() - frame.right()) / 2,
                                                   (frame.top() - frame.bottom()) / 2));
     }
-    placeContent(w, content.topLeft());
+    placeContent(w, content.topLeft(), main);
 }
 
 } // namespace
@@ -69,27 +68,9 @@ QRect availableAreaAt(const QPoint &point) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-static QList<QPointer<QWidget>> &registry() {
-    static QList<QPointer<QWidget>> list;
-    return list;
-}
-
-QList<QWidget *> all() {
-    QList<QWidget *> out;
-    for (const QPointer<QWidget> &p : registry())
-        if (p && p->testAttribute(Qt::WA_DeleteOnClose))
-            out.append(p);
-    return out;
-}
-
-void registerWindow(QWidget *w) {
-    registry().removeIf([](const QPointer<QWidget> &p) { return p.isNull(); });
-    registry().append(w);
-}
-
-void showWindow(QWidget *w) {
+void showWindow(QWidget *w, const QWidget *main) {
     if (!w->isVisible())
-        placeBeforeShowing(w);
+        placeBeforeShowing(w, main);
     w->show();
     w->raise();
     // activateWindow() skips a window that Qt counts as active already, and
@@ -102,11 +83,11 @@ void showWindow(QWidget *w) {
         w->activateWindow();
 }
 
-void placeContent(QWidget *w, const QPoint &topLeft) {
+void placeContent(QWidget *w, const QPoint &topLeft, const QWidget *main) {
     QPoint content = topLeft;
     const QRect available = availableAreaAt(topLeft);
     if (!available.isEmpty()) {
-        const QMargins frame = frameMargins(w);
+        const QMargins frame = frameMargins(w, main);
         const QRect fitted = fitFrame(QRect(topLeft, w->size()).marginsAdded(frame), available);
         content = fitted.topLeft() + QPoint(frame.left(), frame.top());
     }
@@ -114,21 +95,9 @@ void placeContent(QWidget *w, const QPoint &topLeft) {
     w->setGeometry(QRect(content, w->size()));
 }
 
-void showAt(QWidget *w, const QPoint &topLeft) {
-    placeContent(w, topLeft);
-    showWindow(w);
-}
-
-QWidget *mainWindow() {
-    const QList<QWidget *> windows = all();
-    return windows.isEmpty() ? nullptr : windows.first();
-}
-
-QWidget *ownerWindow() {
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    QWidget *main = mainWindow();
-    return main && main->isVisible() ? main : nullptr;
+void showAt(QWidget *w, const QPoint &topLeft, const QWidget *main) {
+    placeContent(w, topLeft, main);
+    showWindow(w, main);
 }
 
 void setTransientParent(QWidget *window, QWidget *owner) {
@@ -141,14 +110,4 @@ void setTransientParent(QWidget *window, QWidget *owner) {
         handle->setTransientParent(owner->window()->windowHandle());
 }
 
-void closeAll(QWidget *except) {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : all())
-        windows.append(w);
-    // A Close handler may itself close other windows; skip those already closed.
-    for (const QPointer<QWidget> &w : windows)
-        if (w && w != except && w->testAttribute(Qt::WA_DeleteOnClose))
-            w->close();
-}
-
-} // namespace SharedWindows
+} // namespace Placement

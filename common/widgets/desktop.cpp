@@ -1,0 +1,39 @@
+#include "common/widgets/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+QAbstractButton *Desktop::runBox(QMessageBox &box) {
+    box.exec();
+    return box.clickedButton();
+}
+
+QString Desktop::fileToOpen(QWidget *parent, const QString &title, const QString &folder,
+                            const QString &filters) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filters);
+}
+
+QString Desktop::fileToSave(QWidget *parent, const QString &title, const QString &folder,
+                            const QString &filters) {
+    return QFileDialog::getSaveFileName(parent, title, folder, filters);
+}
+
+bool Desktop::setUpPrinter(QPrinter &printer) {
+    QPrintDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Desktop::openUrl(const QUrl &url) {
+    QDesktopServices::openUrl(url);
+}
+
+QWidget *Desktop::ownerWindow() const {
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_main && m_main->isVisible() ? m_main.data() : nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QMessageBox;
+class QPrinter;
+class QUrl;
+
+// What the program asks of the desktop beyond its own windows: message
+// boxes that wait for an answer, the file and print dialogs, and addresses
+// handed to the browser or mail program. main() makes one and hands it to
+// the session and the application, which hand it on to the windows that
+// need it; tests hand over one of their own that answers without showing
+// anything.
+class Desktop {
+public:
+    Desktop() = default;
+    virtual ~Desktop() = default;
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // Runs a box prepared by MsgBox::run until it is answered; returns the
+    // button clicked, nullptr when it was closed without one.
+    virtual QAbstractButton *runBox(QMessageBox &box);
+
+    // The file dialogs of Load File and Save File: the path chosen, or an
+    // empty string when the user cancels. `filters` as QFileDialog takes them.
+    virtual QString fileToOpen(QWidget *parent, const QString &title, const QString &folder,
+                               const QString &filters);
+    virtual QString fileToSave(QWidget *parent, const QString &title, const QString &folder,
+                               const QString &filters);
+
+    // The print dialog: sets the printer up; false when the user cancels.
+    virtual bool setUpPrinter(QPrinter &printer);
+
+    // Hands a web or mail address to the system, which reports any trouble.
+    virtual void openUrl(const QUrl &url);
+
+    // The program's main window, which boxes belong to when no window of
+    // the program is active. The application sets it.
+    void setMainWindow(QWidget *main) { m_main = main; }
+
+    // The window a message box belongs to: the active window, else the main
+    // window while it is on screen; nullptr when neither is.
+    QWidget *ownerWindow() const;
+
+private:
+    QPointer<QWidget> m_main;
+};
