@@ -270,4 +270,14 @@ inline bool runOutTurn(Game &game) {
     return !game.clock()->isRunning();
 }
 
+// After the end of a turn the window holds Return, Enter and Space back
+// while the answer shows (1.5 s, its AnswerTimer): cuts that time short, as
+// if it had passed. Returns false when the keys are still held back.
+inline bool answerShown(GameWindow *w) {
+    QTimer *timer = controls(w).answerTimer;
+    if (timer->isActive())
+        timer->start(0);
+    return QTest::qWaitFor([timer] { return !timer->isActive(); });
+}
+
 } // namespace TestUtil

@@ -137,6 +137,7 @@ private slots:
             QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
             for (int turn = 1; turn <= 5; ++turn) {
                 if (turn > 1) {
+                    QVERIFY(TestUtil::answerShown(w));
                     key(QStringLiteral("Return")); // Start Turn has the focus
                     QTRY_COMPARE(w->game().turn(), turn);
                 }
@@ -189,7 +190,8 @@ private slots:
         QVERIFY(ui->startTurnButton->isEnabled());
         QCOMPARE(QApplication::focusWidget(), ui->startTurnButton);
         screenshot(w, QStringLiteral("between_turns"));
-        // A key pressed now acts as usual.
+        // A key pressed once the answer has shown for a moment acts as usual.
+        QTRY_VERIFY(!ui->answerTimer->isActive());
         key(QStringLiteral("Return"));
         QTRY_COMPARE(w->game().turn(), 2);
     }
@@ -268,6 +270,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(TestUtil::runOutTurn(w->game()));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        QVERIFY(TestUtil::answerShown(w));
         QVERIFY(xdotool({"windowactivate", "--sync", num(w->winId())}));
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTRY_COMPARE(QApplication::focusWidget(), ui->startTurnButton);
@@ -334,6 +337,7 @@ private slots:
             QTRY_VERIFY(!ui->letterPot->text().isEmpty());
             for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
                 if (turn > 1) {
+                    QVERIFY(TestUtil::answerShown(w));
                     key(QStringLiteral("Return"));
                     QTRY_COMPARE(w->game().turn(), turn);
                 }

@@ -2,28 +2,29 @@
 #include <QtGlobal>
 
 class QKeyEvent;
+class QWidget;
 
-// Delivers the keys and clicks already waiting in the event queue and drops
-// them, so that input made before a change of situation (for instance while
-// the end of a turn played out) does not act on what follows it. Other
-// events are delivered as usual.
-void discardPendingInput();
-
-// While it lives, the program drops every key, click and wheel turn the
-// player makes, in every window; everything else (timers, sounds, repaints)
-// goes on. The end of a turn holds input back so, as its sound plays.
+// While it lives, the keys that press buttons (Return, Enter, Space) do
+// nothing in `window`: their presses and releases are dropped, not kept for
+// later. Every other key, click and wheel turn goes on as usual, and so do
+// the other windows, timers, sounds and repaints. The end of a turn holds
+// these keys back so in the game's window while the answer shows: a Return
+// meant for the last word must not start the next turn.
 //
-// When it ends, each key that acts on buttons (Return, Enter, Space) and is
-// still held down (or whose last release may yet turn out to be a
-// repetition, see HeldKeys) is held back: its presses and releases are
-// dropped until the program has seen it released. A key pressed for what
-// came before never acts on what follows; a key that is up is not affected.
+// When it ends, each of these keys that is still held down (or whose last
+// release may yet turn out to be a repetition, see HeldKeys) is held back in
+// every window: its repetitions and releases are dropped until it is
+// pressed anew. A key pressed for what came before never acts on what
+// follows; a key that is up is not affected.
 class InputBlock {
 public:
-    InputBlock();
+    explicit InputBlock(const QWidget *window);
     ~InputBlock();
     InputBlock(const InputBlock &) = delete;
     InputBlock &operator=(const InputBlock &) = delete;
+
+private:
+    const QWidget *m_window;
 };
 
 // The keys that press buttons (Return, Enter, Space), followed through
