@@ -325,13 +325,13 @@ private slots:
 
     // The name prompt opens over the game, as a window that belongs to the
     // main window (WM_TRANSIENT_FOR at the X server), with the focus in the
-    // name and the name filed last selected: a second player typing "Bob"
-    // is filed as "Bob", also after the first filed the name with a click
-    // on Enter.
+    // name and the name filed last selected: a second player typing "Zoë"
+    // is filed as "Zoë" (a letter with its accent is a letter), also after
+    // the first filed the name with a click on Enter.
     void namePromptOverTheGameForEachPlayer() {
         TestUtil::SoundLog quiet;
         open("False\n30\n");
-        for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Bob")}) {
+        for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Zoë")}) {
             bringToFront(w);
             clickOn(ui->startGameButton);
             QTRY_VERIFY(!ui->letterPot->text().isEmpty());
@@ -372,15 +372,16 @@ private slots:
             QCOMPARE(p.nameField->selectedText(), p.nameField->text());
             QCOMPARE(prompt->accessibleDescription(),
                      QStringLiteral("Your score of 13 is in the top ten."));
-            if (player == QStringLiteral("Bob"))
+            if (player == QStringLiteral("Zoë"))
                 screenshot(w, QStringLiteral("name_prompt_second_player"));
             type(player);
+            QTRY_COMPARE(p.nameField->text(), player);
             clickOn(p.enterButton);
             QTRY_COMPARE(m_program->session.scores().lastFiledName(), player);
         }
         HighScoresWindow *g = HighScoresWindow::existing();
         QCOMPARE(g->nameAt(0), QStringLiteral("Alice"));
-        QCOMPARE(g->nameAt(1), QStringLiteral("Bob"));
+        QCOMPARE(g->nameAt(1), QStringLiteral("Zoë"));
     }
 
     // Maintenance by mouse and keyboard: a word added with a click on Add
