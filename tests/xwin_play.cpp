@@ -385,8 +385,9 @@ private slots:
     }
 
     // Maintenance by mouse and keyboard: a word added with a click on Add
-    // Word, the next one typed straight on; Tab leaves the word list; and
-    // Escape closes the About box like its close box.
+    // Word, the next one typed straight on; Delete and Backspace delete the
+    // word clicked; Tab leaves the word list; and Escape closes the About
+    // box like its close box.
     void maintenanceAndAboutByHand() {
         open("False\n30\n");
         App::instance()->showMaintenance();
@@ -402,6 +403,19 @@ private slots:
         key(QStringLiteral("Return")); // Add Word is the default now
         QTRY_COMPARE(m->words().count(), 3);
         QCOMPARE(m->words().wordAt(2), QStringLiteral("yak"));
+
+        // A word clicked in the list goes with Delete, another with
+        // Backspace.
+        for (const QString &deleteKey : {QStringLiteral("Delete"), QStringLiteral("BackSpace")}) {
+            const int count = m->words().count();
+            clickAt(mc.wordList->viewport(),
+                    mc.wordList->visualRect(m->words().index(1, 0)).center());
+            QTRY_COMPARE(QApplication::focusWidget(), mc.wordList);
+            key(deleteKey);
+            QTRY_COMPARE(m->words().count(), count - 1);
+        }
+        QCOMPARE(m->words().wordAt(0), QStringLiteral("cat"));
+        QCOMPARE(mc.wordCount->text(), QStringLiteral("1"));
 
         clickOn(mc.wordList->viewport());
         QTRY_COMPARE(QApplication::focusWidget(), mc.wordList);
