@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -153,6 +154,10 @@ MaintenanceWindow::MaintenanceWindow(Dictionary &dictionary, Desktop &desktop)
     connect(m_sortTableButton, &QPushButton::clicked, this, &MaintenanceWindow::sortTable);
     connect(m_useDefaultListButton, &QPushButton::clicked, this,
             &MaintenanceWindow::useDefaultList);
+    // In the list, Delete and Backspace delete the selected word.
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace})
+        new QShortcut(QKeySequence(key), m_wordList, this, &MaintenanceWindow::deleteSelectedWord,
+                      Qt::WidgetShortcut);
 
     // Return presses the current default button (the list and the entry
     // field leave Return to the window).

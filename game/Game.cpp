@@ -5,6 +5,8 @@
 #include "game/Preferences.h"
 #include "game/Scrambler.h"
 
+#include <utility>
+
 TimerClock::TimerClock(QObject *parent) : TurnClock(parent) {
     m_timer.setInterval(1000);
     m_timer.setSingleShot(false);
@@ -153,7 +155,24 @@ void Game::startCountdown() {
     m_clock->start();
 }
 
+bool Game::deferred(Command command) {
+    if (m_phase != Phase::TurnEnding)
+        return false;
+    m_deferred = command;
+    return true;
+}
+
+void Game::runDeferred() {
+    const std::optional<Command> command = std::exchange(m_deferred, std::nullopt);
+    if (command == Command::StartGame)
+        startGame();
+    else if (command == Command::EndGame)
+        endGame();
+}
+
 bool Game::startGame() {
+    if (deferred(Command::StartGame))
+        return true;
     if (!allows(Command::StartGame))
         return false;
     m_totalPoints = 0;
@@ -209,6 +228,8 @@ Game::Verdict Game::enterWord(const QString &entry) {
 }
 
 bool Game::endGame() {
+    if (deferred(Command::EndGame))
+        return true;
     if (!allows(Command::EndGame))
         return false;
     m_wordsThisTurn = 0;
@@ -263,6 +284,7 @@ void Game::afterTimeUpSound() {
     if (m_turn != TurnsPerGame) {
         setPhase(Phase::BetweenTurns);
         emit turnOver();
+        runDeferred();
         return;
     }
     emit turnOver();
@@ -281,4 +303,5 @@ void Game::finishGame() {
     setPhase(Phase::GameOver);
     emit gameOver(m_totalPoints, m_enteredTopTen);
     emit message(tr("Game Over!"));
+    runDeferred();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Preferences;
 class PackedLines;
@@ -76,13 +77,16 @@ private:
 // owns no widget; a view calls its operations and follows its signals.
 //
 // Each operation is allowed in some phases only (commandAllowed()); in the
-// others it is refused and changes nothing:
+// others it is refused and changes nothing, except that Start Game and End
+// Game, which are never disabled, wait while the end of a turn plays out
+// ("later"): the last of them asked for then acts once the turn is over, or
+// the game is (so a total that entered the top ten is still told first).
 //
 //                 Idle  TurnRunning  NoWords  TurnEnding  BetweenTurns  GameOver
-//   startGame      yes      yes        yes        -           yes         yes
+//   startGame      yes      yes        yes      later         yes         yes
 //   startTurn       -        -          -         -           yes          -
 //   enterWord       -       yes        yes        -            -           -
-//   endGame        yes      yes        yes        -           yes         yes
+//   endGame        yes      yes        yes      later         yes         yes
 //   tick            -       yes         -         -            -           -
 //
 // NoWords is where Start Game leaves a game when the dictionary has no word
@@ -164,11 +168,14 @@ public:
 public slots:
     // Starts turn 1. Returns false when refused, or when no word of the
     // dictionary can be drawn: then the game is in its NoWords phase, no
-    // countdown runs, and dictionaryEmpty() has been emitted.
+    // countdown runs, and dictionaryEmpty() has been emitted. While the end
+    // of a turn plays out it returns true and starts the game once the end
+    // has played out.
     bool startGame();
     // Starts the next turn; only between two turns of a running game.
     bool startTurn();
     Verdict enterWord(const QString &entry);
+    // Abandons the game; while the end of a turn plays out, once it has.
     bool endGame();
     // One second of the countdown.
     void tick();
@@ -209,6 +216,10 @@ private:
     void onSoundFinished();
     void afterTimeUpSound();
     void finishGame();
+    // Whether `command` (Start Game or End Game) must wait for the end of
+    // the turn; if so it is noted to act then.
+    bool deferred(Command command);
+    void runDeferred();
 
     Preferences *m_preferences;
     WordSource m_words;
@@ -220,6 +231,8 @@ private:
     // The sound the end of a turn waits for, if any.
     enum class Waiting { Nothing, TimeUpSound, NewHighScoreSound };
     Waiting m_waiting = Waiting::Nothing;
+    // Start Game or End Game, asked for while the end of a turn played out.
+    std::optional<Command> m_deferred;
 
     Phase m_phase = Phase::Idle;
     QString m_word;

@@ -153,6 +153,11 @@ void GameWindow::buildControls() {
     m_bannerTimer->setInterval(1000);
     m_bannerTimer->setSingleShot(true);
 
+    m_answerTimer = new QTimer(this);
+    m_answerTimer->setObjectName(QStringLiteral("AnswerTimer"));
+    m_answerTimer->setInterval(1500);
+    m_answerTimer->setSingleShot(true);
+
     m_turnNumberCaption =
         label("StaticText8", tr("Turn Number:"), 118, 509, 152, 20, Qt::AlignRight);
     m_turnNumberCaption->setFont(helveticaNeue(20));
@@ -204,6 +209,7 @@ void GameWindow::buildControls() {
     connect(m_enterButton, &QPushButton::clicked, this, &GameWindow::enterWord);
     connect(m_endGameButton, &QPushButton::clicked, &m_game, &Game::endGame);
     connect(m_bannerTimer, &QTimer::timeout, m_banner, &QWidget::hide);
+    connect(m_answerTimer, &QTimer::timeout, this, &GameWindow::endKeyPauseWhenDue);
     // Each button's id is its length in seconds.
     connect(m_turnLengths, &QButtonGroup::idToggled, this, [this](int seconds, bool on) {
         if (on)
@@ -318,7 +324,7 @@ const Controls &controlsFor(GameWindow::Situation situation) {
                                       true,           true,  false, Focus::YourWord};
     static const Controls noWords{Default::Enter, false, true,         true,           false,
                                   false,          true,  std::nullopt, Focus::YourWord};
-    // The player's input is held back meanwhile.
+    // Return, Enter and Space are held back meanwhile (see onTimeUp).
     static const Controls turnEnding{
         Default::StartTurn, false, true, true, false, false, true, true, Focus::Unchanged};
     static const Controls betweenTurns{
@@ -440,8 +446,23 @@ void GameWindow::enterWord() {
     m_yourWord->clear();
 }
 
-void GameWindow::onGameStarted() {
+// The keys held back at the end of a turn act again once the answer has
+// shown long enough and the end has played out; a key still held down then
+// acts only after it has been let go.
+void GameWindow::endKeyPauseWhenDue() {
+    if (!m_answerTimer->isActive() && m_game.phase() != Game::Phase::TurnEnding)
+        m_inputBlock.reset();
+}
+
+// Start Game, Start Turn (by a click) and End Game take over at once: the
+// keys act again.
+void GameWindow::endKeyPause() {
+    m_answerTimer->stop();
     m_inputBlock.reset();
+}
+
+void GameWindow::onGameStarted() {
+    endKeyPause();
     Accessibility::clearAnnouncement(this);
     m_lettersToAnnounce = focusWidget() == m_yourWord;
     clearTurnDisplay();
@@ -449,6 +470,8 @@ void GameWindow::onGameStarted() {
 }
 
 void GameWindow::onTurnStarted() {
+    // Started with a click, while the keys were still held back.
+    endKeyPause();
     Accessibility::clearAnnouncement(this);
     m_lettersToAnnounce = focusWidget() == m_yourWord;
     clearTurnDisplay();
@@ -457,23 +480,23 @@ void GameWindow::onTurnStarted() {
 
 void GameWindow::onTimeUp(const QString &word) {
     m_answer->setText(word);
-    // Keys and clicks made while the end of the turn plays out were meant
-    // for the turn, not for the buttons that take over after it.
-    m_inputBlock = std::make_unique<InputBlock>();
+    // Return, Enter and Space pressed now were meant for the turn, not for
+    // the buttons that take over after it. Clicks are never held back.
+    m_inputBlock = std::make_unique<InputBlock>(this);
+    m_answerTimer->start();
     showSituation(Situation::TurnEnding);
 }
 
 void GameWindow::onTurnOver() {
     if (m_game.phase() == Game::Phase::BetweenTurns) {
         showSituation(Situation::BetweenTurns);
-        // Whatever input was already waiting when the turn ended goes too.
-        endAfterPendingInput(std::move(m_inputBlock));
+        endKeyPauseWhenDue();
     }
 }
 
 void GameWindow::onGameOver(qint32 total, bool enteredTopTen) {
+    endKeyPauseWhenDue();
     showSituation(Situation::GameOver);
-    endAfterPendingInput(std::move(m_inputBlock));
     // A new high score is told in the window that asks for the name, once it
     // has the focus; otherwise here.
     if (!enteredTopTen)
@@ -485,6 +508,7 @@ QString GameWindow::gameOverText(qint32 total, bool enteredTopTen) const {
 }
 
 void GameWindow::onGameEnded() {
+    endKeyPause();
     Accessibility::clearAnnouncement(this);
     clearTurnDisplay();
     m_turnNumber->setText(QString());

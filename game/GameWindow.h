@@ -74,14 +74,20 @@ private:
     void onGameOver(qint32 total, bool enteredTopTen);
     void onGameEnded();
     void onDictionaryEmpty();
+    void endKeyPauseWhenDue();
+    void endKeyPause();
 
     Game &m_game;
     Preferences &m_preferences;
     GameNarrator *m_narrator = nullptr;
     // A turn started with the focus in Your Word: its letters are announced.
     bool m_lettersToAnnounce = false;
-    // Holds back the player's keys and clicks while the end of a turn plays.
+    // Holds back Return, Enter and Space from the end of a turn until the
+    // answer has shown for a moment (m_answerTimer) and the end has played
+    // out, whatever the sound does: a key meant for the last word must not
+    // start the next turn.
     std::unique_ptr<InputBlock> m_inputBlock;
+    QTimer *m_answerTimer = nullptr;
 
     QLineEdit *m_letterPot = nullptr;
     QLabel *m_letterPotCaption = nullptr;

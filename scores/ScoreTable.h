@@ -60,9 +60,11 @@ public:
     static void sortScores(QList<ScoreRow> &rows);
 
     // What the player may type as a name when filing a new entry (a regular
-    // expression): at most ten ASCII letters and digits. A name edited in
+    // expression): at most ten letters and digits 0 to 9, a letter of any
+    // alphabet (ü, ß, é, ñ, λ, ж count like a), with the accents that go
+    // with it when they come as characters of their own. A name edited in
     // the table itself only goes through cleanName.
-    static constexpr const char *TypedName = "[A-Za-z0-9]{0,10}";
+    static constexpr const char *TypedName = "(?:\\p{L}\\p{M}*|[0-9]){0,10}";
 
     // A name as it may be stored: a TAB or line break would split or shift
     // the score file's lines, so each becomes a space.

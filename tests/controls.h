@@ -51,6 +51,7 @@ struct GameControls {
           startGameButton(child<QPushButton>(w, "StartGame")),
           startTurnButton(child<QPushButton>(w, "StartTurn")), banner(child<QLabel>(w, "Banner")),
           bannerTimer(child<QTimer>(w, "BannerTimer")),
+          answerTimer(child<QTimer>(w, "AnswerTimer")),
           turnNumberCaption(child<QLabel>(w, "StaticText8")), turnNumber(child<QLabel>(w, "Turn")),
           turnLengthBox(child<QGroupBox>(w, "GroupBox1")),
           seconds90(child<QRadioButton>(w, "RadioButton1")),
@@ -74,6 +75,7 @@ struct GameControls {
     QPushButton *startTurnButton;
     QLabel *banner;
     QTimer *bannerTimer;
+    QTimer *answerTimer; // Return, Enter and Space wait while it runs
     QLabel *turnNumberCaption;
     QLabel *turnNumber;
     QGroupBox *turnLengthBox;

@@ -447,7 +447,9 @@ def whole_games(helper):
         return
     for game, words, total, high in ((1, 2, 30, True), (2, 0, 0, False)):
         xdo("windowfocus", wid[0])
-        pump(0.5)
+        # Return acts in the main window once the last game's word has shown
+        # for a moment (1.5 s).
+        pump(1.7)
         start = len(events)
         xdo("key", "Return")  # Start Game
         for _ in range(words):
@@ -455,11 +457,12 @@ def whole_games(helper):
             xdo("key", "Return")
         since = start
         for turn in range(1, 5):
-            # The turn ends; Return presses Start Turn.
+            # The turn ends; Return presses Start Turn once the word has
+            # shown for a moment (1.5 s).
             ended = wait_spoken(lambda t: t == "Time's up. The word was zebra.", 10, since)
             if not check(ended is not None, "game %d: turn %d did not end" % (game, turn)):
                 return
-            pump(0.2)
+            pump(1.7)
             since = len(events)
             xdo("key", "Return")
         end = "Game over. The word was zebra. Total %d points." % total

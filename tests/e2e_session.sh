@@ -45,7 +45,8 @@ for turn in 1 2 3 4 5; do
   xdotool type --delay 40 cat; xdotool key Return   # 13 more
   [ "$turn" -eq 1 ] && import -window "$MAIN" "$ARTIFACTS/e2e_session_turn.png"
   if [ "$turn" -lt 5 ]; then
-    sleep 31                              # the countdown ends the turn
+    sleep 33                              # the countdown ends the turn, and
+                                          # Return waits while the word shows
     front "$MAIN"
   fi
 done

@@ -148,23 +148,19 @@ class TestGame : public QObject {
     // One period of the game's clock.
     void tick() { emit game().clock()->ticked(); }
 
-    // Ticks the countdown to its end; returns the number of ticks. When the
-    // turn has ended (no sound plays), the player's input is taken again.
+    // Ticks the countdown to its end; returns the number of ticks.
     int runOutTurn() {
         int ticks = 0;
         while (timer1()->isActive() && ticks < 1000) {
             tick();
             ++ticks;
         }
-        if (game().phase() != Game::Phase::TurnEnding)
-            [] { QVERIFY(TestUtil::waitForInput()); }();
         return ticks;
     }
 
     // The end-of-turn sounds play to their end (a real sound takes its time).
     void waitForTheEndOfTheTurn() {
         QTRY_VERIFY_WITH_TIMEOUT(game().phase() != Game::Phase::TurnEnding, 20000);
-        QVERIFY(TestUtil::waitForInput());
     }
 
     void enter(const QString &text) {

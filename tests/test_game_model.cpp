@@ -154,6 +154,7 @@ QStringList letterSet(const QString &text) {
 } // namespace
 
 Q_DECLARE_METATYPE(Game::Verdict)
+Q_DECLARE_METATYPE(Game::Phase)
 
 class TestGameModel : public QObject {
     Q_OBJECT
@@ -792,7 +793,8 @@ private slots:
     }
 
     // The end of a turn is a sequence driven by the sounds' ends: while a
-    // sound plays the turn is ending, and the game refuses every command.
+    // sound plays the turn is ending, and the game refuses every command but
+    // Start Game and End Game, which wait (deferredStartOrEndGame).
     void endOfTurnWaitsForItsSounds_data() {
         QTest::addColumn<bool>("soundOn");
         QTest::addColumn<int>("turn");
@@ -819,9 +821,7 @@ private slots:
         QCOMPARE(t.game->phase(), Game::Phase::TurnEnding);
         QCOMPARE(t.log,
                  (QStringList{"clock stop", "message Time's Up!", "timeUp cat", "sound timeUp"}));
-        QVERIFY(!t.game->startGame());
         QVERIFY(!t.game->startTurn());
-        QVERIFY(!t.game->endGame());
         QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::NoTurn);
         QCOMPARE(t.game->phase(), Game::Phase::TurnEnding);
 
@@ -839,8 +839,81 @@ private slots:
         QCOMPARE(t.log.mid(t.log.size() - 2), (QStringList{"gameOver 13 1", "message Game Over!"}));
     }
 
+    // Start Game and End Game while the end of a turn plays out: nothing
+    // changes until the end has played out (after the new-high-score sound
+    // of the last turn, so the total is told first); then the last of them
+    // acts, once.
+    void deferredStartOrEndGame_data() {
+        QTest::addColumn<int>("turn");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<Game::Phase>("phaseAfter");
+        const QStringList start{QStringLiteral("startGame")};
+        const QStringList end{QStringLiteral("endGame")};
+        const QStringList endThenStart{QStringLiteral("endGame"), QStringLiteral("startGame")};
+        const QStringList startThenEnd{QStringLiteral("startGame"), QStringLiteral("endGame")};
+        for (int turn : {1, Game::TurnsPerGame}) {
+            QTest::addRow("turn %d, Start Game", turn) << turn << start << Game::Phase::TurnRunning;
+            QTest::addRow("turn %d, End Game", turn) << turn << end << Game::Phase::Idle;
+            QTest::addRow("turn %d, End Game then Start Game", turn)
+                << turn << endThenStart << Game::Phase::TurnRunning;
+            QTest::addRow("turn %d, Start Game then End Game", turn)
+                << turn << startThenEnd << Game::Phase::Idle;
+        }
+    }
+    void deferredStartOrEndGame() {
+        QFETCH(int, turn);
+        QFETCH(QStringList, commands);
+        QFETCH(Game::Phase, phaseAfter);
+        Table t({QStringLiteral("cat")}, true, 30);
+        t.tenth = 5;
+        t.playToTurn(turn, 1);
+        QObject::connect(t.game, &Game::gameStarted, t.game,
+                         [&t] { t.log.append(QStringLiteral("gameStarted")); });
+        QObject::connect(t.game, &Game::gameEnded, t.game,
+                         [&t] { t.log.append(QStringLiteral("gameEnded")); });
+        t.sounds.hold = true;
+        t.runOutTurn();
+        t.log.clear();
+        for (const QString &command : commands) {
+            QVERIFY(command == QLatin1String("startGame") ? t.game->startGame()
+                                                          : t.game->endGame());
+        }
+        QCOMPARE(t.game->phase(), Game::Phase::TurnEnding);
+        QCOMPARE(t.game->turn(), turn);
+        QVERIFY(t.log.isEmpty());
+
+        t.sounds.end();
+        const bool last = turn == Game::TurnsPerGame;
+        if (last) {
+            QCOMPARE(t.game->phase(), Game::Phase::TurnEnding); // the new high score plays
+            t.sounds.end();
+        }
+        const QString acted = commands.last() == QLatin1String("startGame")
+                                  ? QStringLiteral("gameStarted")
+                                  : QStringLiteral("gameEnded");
+        const QStringList expected = last
+                                         ? QStringList{"turnOver", "sound newHighScore",
+                                                       "gameOver 13 1", "message Game Over!", acted}
+                                         : QStringList{"turnOver", acted};
+        QStringList story = t.log;
+        story.removeIf([](const QString &e) { return e.startsWith(QLatin1String("clock ")); });
+        QCOMPARE(story.mid(0, expected.size()), expected);
+        QCOMPARE(story.count(acted), 1);
+        QCOMPARE(t.game->phase(), phaseAfter);
+        QCOMPARE(t.game->turn(), phaseAfter == Game::Phase::TurnRunning ? 1 : turn);
+        // Nothing is left to act later.
+        t.sounds.hold = false;
+        t.log.clear();
+        if (phaseAfter == Game::Phase::TurnRunning) {
+            t.runOutTurn();
+            QCOMPARE(t.game->phase(), Game::Phase::BetweenTurns);
+            QCOMPARE(t.log.count(QStringLiteral("gameStarted")), 0);
+        }
+    }
+
     // What each phase allows: every command in every phase, allowed or
-    // refused, and a refused command changes nothing.
+    // refused, and a refused command changes nothing (Start Game and End
+    // Game while a turn ends are taken, to act later: deferredStartOrEndGame).
     void commandTable_data() {
         QTest::addColumn<int>("phase");
         QTest::addColumn<int>("command");
@@ -913,7 +986,7 @@ private slots:
         t.log.clear();
         switch (Game::Command(command)) {
         case Game::Command::StartGame:
-            QVERIFY(!t.game->startGame());
+            QCOMPARE(t.game->startGame(), Game::Phase(phase) == Game::Phase::TurnEnding);
             break;
         case Game::Command::StartTurn:
             QVERIFY(!t.game->startTurn());
@@ -922,7 +995,7 @@ private slots:
             QCOMPARE(t.game->enterWord(QStringLiteral("cat")), Game::Verdict::NoTurn);
             break;
         case Game::Command::EndGame:
-            QVERIFY(!t.game->endGame());
+            QCOMPARE(t.game->endGame(), Game::Phase(phase) == Game::Phase::TurnEnding);
             break;
         case Game::Command::Tick:
             t.game->tick();

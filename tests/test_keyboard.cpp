@@ -167,7 +167,9 @@ private slots:
     }
 
     // Typing goes on in Your Word after a click on Enter, and a Space typed
-    // between turns starts the next turn instead of ending the game.
+    // between turns starts the next turn instead of ending the game, once
+    // the answer has shown: a Space, Return or Enter right after the end
+    // was meant for the last word and is dropped.
     void focusStaysInYourWordAndSpaceStartsTheTurn() {
         GameWindow *w = openGame();
         drive(w, Drive::TurnRunning);
@@ -176,6 +178,11 @@ private slots:
         QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("YourWord"));
         QCOMPARE(TestUtil::controls(w).yourWord->text(), QString());
         QVERIFY(TestUtil::runOutTurn(w->game()));
+        QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("StartTurn"));
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(w->game().turn(), 1);
+        QVERIFY(TestUtil::answerShown(w));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(w->game().turn(), 2);
         QVERIFY(w->game().clock()->isRunning());
@@ -419,6 +426,7 @@ private slots:
         sendKey(yourWord, QEvent::KeyRelease, Qt::Key_Return, 1); // up, as far as known
         sendKey(yourWord, QEvent::KeyPress, Qt::Key_Return, 1000);
         QVERIFY(TestUtil::runOutTurn(w->game()));
+        QVERIFY(TestUtil::answerShown(w));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
         QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("StartTurn"));
         for (quint64 t = 1500; t < 3000; t += 40) {
@@ -458,6 +466,8 @@ private slots:
                                                   << "P2300" << 1;
         QTest::newRow("a new press Qt marks as a repetition") << ret << "P1000 R1100"
                                                               << "Pr2300 R2400 Pr2500" << 2;
+        QTest::newRow("its release unseen, then a new press") << ret << "P1000"
+                                                              << "P2300 R2400 P2500" << 2;
         QTest::newRow("up at the hold") << ret << ""
                                         << "P2300 R2400 P2500" << 2;
         QTest::newRow("no time stamps (not paired)") << ret << "P0 R0"
@@ -485,11 +495,41 @@ private slots:
             }
         };
         send(before);
-        { InputBlock endOfTurn; }
+        { InputBlock endOfTurn(&target); }
         target.presses = 0;
         send(after);
         QCOMPARE(target.presses, pressesThrough);
         QVERIFY(!HeldKeys::isHeldBack(key));
+    }
+
+    // While a block lives, Return, Enter and Space do nothing in its
+    // window, pressed and released there; other keys, and the other
+    // windows, go on. Once it ends, a key that was up acts at once.
+    void blockDropsTheButtonKeysOfItsWindowOnly() {
+        KeyCounter blocked;
+        KeyCounter other;
+        blocked.setGeometry(0, 0, 50, 50);
+        other.setGeometry(100, 0, 50, 50);
+        QVERIFY(activate(&other));
+        QVERIFY(activate(&blocked));
+        const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_A};
+        quint64 t = 1000;
+        const auto tap = [&t](QWidget *to, int key) {
+            sendKey(to, QEvent::KeyPress, key, t += 100);
+            sendKey(to, QEvent::KeyRelease, key, t += 100);
+        };
+        {
+            InputBlock endOfTurn(&blocked);
+            for (int key : keys) {
+                tap(&blocked, key);
+                tap(&other, key);
+            }
+            QCOMPARE(blocked.presses, 1); // A
+            QCOMPARE(other.presses, 4);
+        }
+        for (int key : keys)
+            tap(&blocked, key);
+        QCOMPARE(blocked.presses, 5);
     }
 
     // Outside the end of a turn, a held Return presses one default button

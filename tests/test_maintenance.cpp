@@ -336,6 +336,46 @@ private slots:
         QVERIFY(ui.deleteWordButton->isDefault());
     }
 
+    // In the list, Delete and Backspace delete the selected word, by mouse
+    // or by keyboard; with nothing selected they do nothing. In New Word
+    // they edit the text.
+    void deleteKeysInTheList_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    }
+    void deleteKeysInTheList() {
+        QFETCH(int, key);
+        MaintenanceWindow *m = windowWith({"apple", "banana", "cherry"});
+        const TestUtil::MaintenanceControls ui = TestUtil::controls(m);
+        Placement::showWindow(m, nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(m));
+
+        const QRect second = ui.wordList->visualRect(m->words().index(1, 0));
+        QTest::mouseClick(ui.wordList->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(QApplication::focusWidget(), ui.wordList);
+        QTest::keyClick(ui.wordList, Qt::Key(key));
+        QCOMPARE(wordsOf(m), QStringList({"apple", "cherry"}));
+        QCOMPARE(ui.wordCount->text(), QStringLiteral("2"));
+        QTest::keyClick(ui.wordList, Qt::Key(key));
+        QCOMPARE(m->words().count(), 2);
+
+        // The keyboard selects "apple".
+        QTest::keyClick(ui.wordList, Qt::Key_Down);
+        QTest::keyClick(ui.wordList, Qt::Key_Up);
+        QCOMPARE(ui.wordList->selectionModel()->selectedIndexes().size(), 1);
+        QTest::keyClick(ui.wordList, Qt::Key(key));
+        QCOMPARE(wordsOf(m), QStringList({"cherry"}));
+
+        ui.newWord->setFocus();
+        QTest::keyClicks(ui.newWord, QStringLiteral("fig"));
+        QTest::keyClick(ui.newWord, Qt::Key_Backspace);
+        QTest::keyClick(ui.newWord, Qt::Key_Home);
+        QTest::keyClick(ui.newWord, Qt::Key_Delete);
+        QCOMPARE(ui.newWord->text(), QStringLiteral("i"));
+        QCOMPARE(m->words().count(), 1);
+    }
+
     void clearTableAsksFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("rowsAfter");

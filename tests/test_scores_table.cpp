@@ -131,16 +131,39 @@ private slots:
         QCOMPARE(ScoreTable::fromLines(lines).rows(), t.rows());
     }
 
+    // Ten positions, each a letter of any alphabet (with the accents typed
+    // as characters of their own after it) or a digit 0 to 9.
+    void typedNameIsTenLettersOrDigits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("Zed") << QStringLiteral("Zed") << true;
+        QTest::newRow("ten") << QStringLiteral("abcde12345") << true;
+        QTest::newRow("eleven") << QStringLiteral("abcde123456") << false;
+        QTest::newRow("a space") << QStringLiteral("a b") << false;
+        QTest::newRow("an underscore") << QStringLiteral("a_b") << false;
+        QTest::newRow("a hyphen") << QStringLiteral("Jean-Luc") << false;
+        QTest::newRow("umlauts") << QStringLiteral("JürgenMüll") << true;
+        QTest::newRow("umlauts, eleven") << QStringLiteral("JürgenMülle") << false;
+        QTest::newRow("ß, é, ñ, ë") << QStringLiteral("ßéñëÅøÇ") << true;
+        QTest::newRow("Greek") << QStringLiteral("Ελένη") << true;
+        QTest::newRow("Cyrillic") << QStringLiteral("Жанна") << true;
+        QTest::newRow("Chinese") << QStringLiteral("李小龍") << true;
+        QTest::newRow("an accent of its own") << QStringLiteral("Zoë") << true;
+        QTest::newRow("ten letters with accents") << QStringLiteral("é").repeated(10) << true;
+        QTest::newRow("eleven letters with accents") << QStringLiteral("é").repeated(11) << false;
+        QTest::newRow("an accent alone") << QStringLiteral("́a") << false;
+        QTest::newRow("other digits") << QStringLiteral("٣") << false;
+        QTest::newRow("superscript two") << QStringLiteral("a²") << false;
+        QTest::newRow("a TAB") << QStringLiteral("a	b") << false;
+    }
     void typedNameIsTenLettersOrDigits() {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
         const QRegularExpression typed(
             QRegularExpression::anchoredPattern(QString::fromLatin1(ScoreTable::TypedName)));
-        QVERIFY(typed.match(QString()).hasMatch());
-        QVERIFY(typed.match(QStringLiteral("Zed")).hasMatch());
-        QVERIFY(typed.match(QStringLiteral("abcde12345")).hasMatch());
-        QVERIFY(!typed.match(QStringLiteral("abcde123456")).hasMatch());
-        QVERIFY(!typed.match(QStringLiteral("a b")).hasMatch());
-        QVERIFY(!typed.match(QStringLiteral("a_b")).hasMatch());
-        QVERIFY(!typed.match(QStringLiteral("\u00e9")).hasMatch());
+        QVERIFY(typed.isValid());
+        QCOMPARE(typed.match(name).hasMatch(), taken);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -300,10 +301,28 @@ private slots:
                  QString(Ranked).replace(QStringLiteral("A:90"), QStringLiteral("Ann B  C:90")));
     }
 
+    // Typed a character at a time, as keys bring them: what the name
+    // cannot hold is refused, the rest stays, up to ten letters and digits.
+    void nameFieldTakesTenLettersAndDigits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("punctuation and more than ten")
+            << QStringLiteral("ab c-d_e.1234567890XYZ") << QStringLiteral("abcde12345");
+        QTest::newRow("German") << QStringLiteral("Jürgen Müller") << QStringLiteral("JürgenMüll");
+        QTest::newRow("ë") << QStringLiteral("Zoë") << QStringLiteral("Zoë");
+        QTest::newRow("ß, é, ñ") << QStringLiteral("Weiß René Nuñez")
+                                 << QStringLiteral("WeißRenéNu");
+        QTest::newRow("Greek") << QStringLiteral("Ελένη Π.") << QStringLiteral("ΕλένηΠ");
+    }
     void nameFieldTakesTenLettersAndDigits() {
-        CongratulationsWindow *c = congratulations();
-        QTest::keyClicks(TestUtil::controls(c).nameField, QStringLiteral("ab c-d_e.1234567890XYZ"));
-        QCOMPARE(TestUtil::controls(c).nameField->text(), QStringLiteral("abcde12345"));
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QLineEdit *field = TestUtil::controls(congratulations()).nameField;
+        for (QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        QCOMPARE(field->text(), name);
     }
 
     void topTenTest_data() {

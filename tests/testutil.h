@@ -9,7 +9,6 @@
 #include "common/widgets/desktop.h"
 #include "common/widgets/fonts.h"
 #include "common/widgets/msgbox.h"
-#include "common/widgets/pendinginput.h"
 #include "common/widgets/placement.h"
 #include "controls.h"
 #include "game/Game.h"
@@ -336,24 +335,21 @@ protected:
     }
 };
 
-// Waits until no InputBlock holds the player's input back: the end of a
-// turn lets go of it once the input that was waiting has come in.
-inline bool waitForInput(int timeoutMs = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (inputHeldBack() && waited.elapsed() < timeoutMs)
-        QTest::qWait(1);
-    return !inputHeldBack();
-}
-
-// Ticks the countdown until the running turn is over; false if it never
-// ends. When the turn has ended (no sound plays), input is taken again.
+// Ticks the countdown until the running turn is over; false if it never ends.
 inline bool runOutTurn(Game &game) {
     for (int i = 0; i < 1000 && game.clock()->isRunning(); ++i)
         game.tick();
-    if (game.phase() != Game::Phase::TurnEnding && !waitForInput())
-        return false;
     return !game.clock()->isRunning();
+}
+
+// After the end of a turn the window holds Return, Enter and Space back
+// while the answer shows (1.5 s, its AnswerTimer): cuts that time short, as
+// if it had passed. Returns false when the keys are still held back.
+inline bool answerShown(GameWindow *w) {
+    QTimer *timer = controls(w).answerTimer;
+    if (timer->isActive())
+        timer->start(0);
+    return QTest::qWaitFor([timer] { return !timer->isActive(); });
 }
 
 } // namespace TestUtil

@@ -360,6 +360,7 @@ private slots:
 
         for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
             if (turn > 1) {
+                QVERIFY(TestUtil::answerShown(w));
                 key(QStringLiteral("Return")); // Start Turn has the focus
                 QTRY_COMPARE(w->game().turn(), turn);
             }
@@ -383,12 +384,15 @@ private slots:
         verifyGerman(w);
         shoot(prompt, QStringLiteral("congratulations"));
         shoot(w->frameGeometry().united(prompt->frameGeometry()), QStringLiteral("game_over"));
-        type(QStringLiteral("Anna"));
+        // A German name: the umlauts stay, the space does not, and ten
+        // letters fill the name.
+        typeText(QStringLiteral("Jürgen Müller"));
+        QTRY_COMPARE(TestUtil::controls(prompt).nameField->text(), QStringLiteral("JürgenMüll"));
         key(QStringLiteral("Return"));
         HighScoresWindow *scores = m_program->app.highScoresWindow();
         QVERIFY(scores);
         QTRY_VERIFY(scores->isVisible());
-        QCOMPARE(scores->nameAt(0), QStringLiteral("Anna"));
+        QCOMPARE(scores->nameAt(0), QStringLiteral("JürgenMüll"));
         QCOMPARE(scores->windowTitle(), QStringLiteral("Bestenliste"));
         verifyGerman(scores);
         bringToFront(scores);

@@ -137,6 +137,7 @@ private slots:
             QTRY_COMPARE(ui->wordsThisTurn->text(), QStringLiteral("1"));
             for (int turn = 1; turn <= 5; ++turn) {
                 if (turn > 1) {
+                    QVERIFY(TestUtil::answerShown(w));
                     key(QStringLiteral("Return")); // Start Turn has the focus
                     QTRY_COMPARE(w->game().turn(), turn);
                 }
@@ -189,7 +190,8 @@ private slots:
         QVERIFY(ui->startTurnButton->isEnabled());
         QCOMPARE(QApplication::focusWidget(), ui->startTurnButton);
         screenshot(w, QStringLiteral("between_turns"));
-        // A key pressed now acts as usual.
+        // A key pressed once the answer has shown for a moment acts as usual.
+        QTRY_VERIFY(!ui->answerTimer->isActive());
         key(QStringLiteral("Return"));
         QTRY_COMPARE(w->game().turn(), 2);
     }
@@ -268,6 +270,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(TestUtil::runOutTurn(w->game()));
         QCOMPARE(w->game().phase(), Game::Phase::BetweenTurns);
+        QVERIFY(TestUtil::answerShown(w));
         QVERIFY(xdotool({"windowactivate", "--sync", num(w->winId())}));
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTRY_COMPARE(QApplication::focusWidget(), ui->startTurnButton);
@@ -322,18 +325,19 @@ private slots:
 
     // The name prompt opens over the game, as a window that belongs to the
     // main window (WM_TRANSIENT_FOR at the X server), with the focus in the
-    // name and the name filed last selected: a second player typing "Bob"
-    // is filed as "Bob", also after the first filed the name with a click
-    // on Enter.
+    // name and the name filed last selected: a second player typing "Zoë"
+    // is filed as "Zoë" (a letter with its accent is a letter), also after
+    // the first filed the name with a click on Enter.
     void namePromptOverTheGameForEachPlayer() {
         TestUtil::SoundLog quiet;
         open("False\n30\n", &quiet);
-        for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Bob")}) {
+        for (const QString &player : {QStringLiteral("Alice"), QStringLiteral("Zoë")}) {
             bringToFront(w);
             clickOn(ui->startGameButton);
             QTRY_VERIFY(!ui->letterPot->text().isEmpty());
             for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
                 if (turn > 1) {
+                    QVERIFY(TestUtil::answerShown(w));
                     key(QStringLiteral("Return"));
                     QTRY_COMPARE(w->game().turn(), turn);
                 }
@@ -368,20 +372,22 @@ private slots:
             QCOMPARE(p.nameField->selectedText(), p.nameField->text());
             QCOMPARE(prompt->accessibleDescription(),
                      QStringLiteral("Your score of 13 is in the top ten."));
-            if (player == QStringLiteral("Bob"))
+            if (player == QStringLiteral("Zoë"))
                 screenshot(w, QStringLiteral("name_prompt_second_player"));
             type(player);
+            QTRY_COMPARE(p.nameField->text(), player);
             clickOn(p.enterButton);
             QTRY_COMPARE(m_program->session.scores().lastFiledName(), player);
         }
         HighScoresWindow *g = m_program->app.highScoresWindow();
         QCOMPARE(g->nameAt(0), QStringLiteral("Alice"));
-        QCOMPARE(g->nameAt(1), QStringLiteral("Bob"));
+        QCOMPARE(g->nameAt(1), QStringLiteral("Zoë"));
     }
 
     // Maintenance by mouse and keyboard: a word added with a click on Add
-    // Word, the next one typed straight on; Tab leaves the word list; and
-    // Escape closes the About box like its close box.
+    // Word, the next one typed straight on; Delete and Backspace delete the
+    // word clicked; Tab leaves the word list; and Escape closes the About
+    // box like its close box.
     void maintenanceAndAboutByHand() {
         open("False\n30\n");
         m_program->app.showMaintenance();
@@ -397,6 +403,19 @@ private slots:
         key(QStringLiteral("Return")); // Add Word is the default now
         QTRY_COMPARE(m->words().count(), 3);
         QCOMPARE(m->words().wordAt(2), QStringLiteral("yak"));
+
+        // A word clicked in the list goes with Delete, another with
+        // Backspace.
+        for (const QString &deleteKey : {QStringLiteral("Delete"), QStringLiteral("BackSpace")}) {
+            const int count = m->words().count();
+            clickAt(mc.wordList->viewport(),
+                    mc.wordList->visualRect(m->words().index(1, 0)).center());
+            QTRY_COMPARE(QApplication::focusWidget(), mc.wordList);
+            key(deleteKey);
+            QTRY_COMPARE(m->words().count(), count - 1);
+        }
+        QCOMPARE(m->words().wordAt(0), QStringLiteral("cat"));
+        QCOMPARE(mc.wordCount->text(), QStringLiteral("1"));
 
         clickOn(mc.wordList->viewport());
         QTRY_COMPARE(QApplication::focusWidget(), mc.wordList);

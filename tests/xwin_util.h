@@ -17,8 +17,13 @@
 namespace XWin {
 
 // Runs xdotool and waits for it while this program goes on handling events.
+// xdotool reads its arguments in the character set of its locale, and the
+// test's locale need not be installed: it is told they are UTF-8.
 inline bool xdotool(const QStringList &args) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral("xdotool"), args);
     if (!p.waitForStarted(5000))
         return false;

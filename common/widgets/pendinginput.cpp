@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <array>
 #include <optional>
@@ -55,8 +55,9 @@ public:
         return gate;
     }
 
-    // Drops every key, click and wheel turn while above 0.
-    int blocks = 0;
+    // The windows in which Return, Enter and Space are dropped: one entry
+    // for each InputBlock that lives.
+    QList<const QWidget *> blocked;
 
     KeyState *stateOf(int key) {
         switch (key) {
@@ -90,35 +91,40 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject *receiver, QEvent *event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (KeyState *s = stateOf(key->key())) {
-                const KeyEventId id = idOf(key);
-                if (!(id == m_last)) {
-                    m_last = id;
-                    m_lastDrop = follow(*s, key, m_lastRepeats);
-                }
-                if (m_lastDrop)
-                    return true;
+            KeyState *s = stateOf(key->key());
+            if (!s)
+                return false;
+            const KeyEventId id = idOf(key);
+            if (!(id == m_last)) {
+                m_last = id;
+                m_lastDrop = follow(*s, key, m_lastRepeats);
             }
-            return blocks > 0;
+            return m_lastDrop || isBlocked(receiver);
         }
         case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return blocks > 0;
+            return stateOf(static_cast<QKeyEvent *>(event)->key()) && isBlocked(receiver);
         default:
             return false;
         }
     }
 
 private:
+    // A key reaches a window's native window first, then the widgets in it.
+    bool isBlocked(const QObject *receiver) const {
+        for (const QWidget *window : blocked) {
+            if (receiver->isWidgetType()
+                    ? static_cast<const QWidget *>(receiver)->window() == window
+                    : receiver == window->windowHandle())
+                return true;
+        }
+        return false;
+    }
+
     explicit InputGate(QCoreApplication *app) : QObject(app) {
         // No window of the program has the keyboard any more.
         if (auto *gui = qobject_cast<QGuiApplication *>(app))
@@ -143,9 +149,11 @@ private:
             repeats = paired || (key->isAutoRepeat() && s.down);
             bool drop = false;
             if (s.heldBack) {
-                // A press that repeats nothing after a release: the key was
-                // let go, and this is a new press.
-                if (!repeats && s.releaseOpen)
+                // A press that repeats nothing: the key was let go, and this
+                // is a new press. Its release may have gone unseen (it went
+                // to a window that was closing as the key went down), so no
+                // release needs to come between.
+                if (!repeats)
                     s.heldBack = false;
                 else
                     drop = true;
@@ -182,31 +190,14 @@ private:
 
 } // namespace
 
-void endAfterPendingInput(std::unique_ptr<InputBlock> block) {
-    InputGate *gate = InputGate::instance();
-    if (!block || !gate)
-        return;
-    // A turn of the event loop first delivers what was posted before it,
-    // then reads the window system and delivers its events: the block ends
-    // at the start of the second turn after this one, after every event
-    // already on its way has come in.
-    const std::shared_ptr<InputBlock> held(std::move(block));
-    QTimer::singleShot(0, gate, [gate, held] { QTimer::singleShot(0, gate, [held] {}); });
-}
-
-bool inputHeldBack() {
-    const InputGate *gate = InputGate::instance();
-    return gate && gate->blocks > 0;
-}
-
-InputBlock::InputBlock() {
+InputBlock::InputBlock(const QWidget *window) : m_window(window) {
     if (InputGate *gate = InputGate::instance())
-        ++gate->blocks;
+        gate->blocked.append(window);
 }
 
 InputBlock::~InputBlock() {
     if (InputGate *gate = InputGate::instance()) {
-        --gate->blocks;
+        gate->blocked.removeOne(m_window);
         gate->holdBack();
     }
 }

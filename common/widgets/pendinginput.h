@@ -1,36 +1,31 @@
 #pragma once
 #include <QtGlobal>
-#include <memory>
 
 class QKeyEvent;
+class QWidget;
 
-// While it lives, the program drops every key, click and wheel turn the
-// player makes, in every window; everything else (timers, sounds, repaints)
-// goes on. The end of a turn holds input back so, as its sound plays.
+// While it lives, the keys that press buttons (Return, Enter, Space) do
+// nothing in `window`: their presses and releases are dropped, not kept for
+// later. Every other key, click and wheel turn goes on as usual, and so do
+// the other windows, timers, sounds and repaints. The end of a turn holds
+// these keys back so in the game's window while the answer shows: a Return
+// meant for the last word must not start the next turn.
 //
-// When it ends, each key that acts on buttons (Return, Enter, Space) and is
-// still held down (or whose last release may yet turn out to be a
-// repetition, see HeldKeys) is held back: its presses and releases are
-// dropped until the program has seen it released. A key pressed for what
-// came before never acts on what follows; a key that is up is not affected.
+// When it ends, each of these keys that is still held down (or whose last
+// release may yet turn out to be a repetition, see HeldKeys) is held back in
+// every window: its repetitions and releases are dropped until it is
+// pressed anew. A key pressed for what came before never acts on what
+// follows; a key that is up is not affected.
 class InputBlock {
 public:
-    InputBlock();
+    explicit InputBlock(const QWidget *window);
     ~InputBlock();
     InputBlock(const InputBlock &) = delete;
     InputBlock &operator=(const InputBlock &) = delete;
+
+private:
+    const QWidget *m_window;
 };
-
-// Ends `block` (when there is one) once the keys and clicks that are
-// waiting now, in the program's queue or on their way from the window
-// system, have come in and been dropped: two turns of the event loop from
-// now. Input made before a change of situation (while the end of a turn
-// played out) so never acts on what follows it, and nothing runs inside the
-// caller meanwhile.
-void endAfterPendingInput(std::unique_ptr<InputBlock> block);
-
-// Whether an InputBlock holds the player's input back now.
-bool inputHeldBack();
 
 // The keys that press buttons (Return, Enter, Space), followed through
 // their presses and releases in every window of the program.
