@@ -425,18 +425,18 @@ private slots:
             preferences.load();
         else
             scores.load();
+        for (int round = 1; round <= 2; ++round) {
+            change(round);
+            const std::optional<Store::Failure> failure = s->save();
+            QCOMPARE(TestUtil::fileState(path), before);
+            QVERIFY(failure);
+            QCOMPARE(failure->reason, refusal);
+            QCOMPARE(told.saves.size(), round);
+        }
         QCOMPARE(told.reads.size(), 1);
         QVERIFY2(told.reads[0].endsWith(u'|' + instead +
                                         " The file is not replaced while it cannot be read."),
                  qPrintable(told.reads[0]));
-        for (int round = 1; round <= 2; ++round) {
-            change(round);
-            const std::optional<Store::Failure> failure = s->save();
-            QVERIFY(failure);
-            QCOMPARE(failure->reason, refusal);
-            QCOMPARE(told.saves.size(), round);
-            QCOMPARE(TestUtil::fileState(path), before);
-        }
         QVERIFY(s->keptAfterFailedSave());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
                  (QStringList{Storage::LockFile, store}));
