@@ -51,6 +51,7 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     QByteArray output() const { return m_out; }
+    int exitCode() const { return m_process.exitCode(); }
     // Gives the copy a command on its standard input (see session_helper)
     // and waits until it is carried out.
     bool command(const QByteArray &line) {
@@ -287,6 +288,32 @@ private slots:
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
+    }
+
+    // A dictionary too large to read is told at start, with what that
+    // means; a word added is never saved over it: the end says so, and the
+    // program ends with a failure.
+    void unreadableDictionaryIsNeverReplaced() {
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file("tumblewickdictionary.txt");
+        QVERIFY(TestUtil::makeBadFile(path, "over 1 GB"));
+        const QString before = TestUtil::fileState(path);
+        Copy copy(helper, dir.path(), {"--add", "newword"});
+        QVERIFY(copy.started());
+        QVERIFY(copy.waitFor("ready"));
+        QVERIFY(!copy.endBy(SIGTERM));
+        QCOMPARE(copy.exitCode(), 1);
+        QCOMPARE(TestUtil::fileState(path), before);
+        const QByteArray file = path.toUtf8();
+        QCOMPARE(copy.output(),
+                 "box:Tumblewick could not read the file \"" + file +
+                     "\": It is larger than 1 GB, the most this program reads.||The dictionary "
+                     "starts empty. The file is not replaced while it cannot be read.\n"
+                     "ready\n"
+                     "box:Tumblewick could not save the file \"" +
+                     file +
+                     "\": It could not be read, so it is not replaced.||Your changes could not be "
+                     "saved.\n");
     }
 
     // Two copies that save the same store at the same moment each merge
