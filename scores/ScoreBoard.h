@@ -20,9 +20,11 @@ public:
     // The tenth score, as a number: what a game's total must beat.
     double tenthScore() const;
 
-    // Reads the score file (the session reads it at start): a table whose save failed is kept until
-    // a save succeeds; a missing file is created with ten vacant rows; a file that cannot be read
-    // gives ten vacant rows and is replaced only when the table changes.
+    // Reads the score file (the session reads it at start, and again when
+    // High Scores is opened anew): a table whose save failed is kept until
+    // a save succeeds; a missing file is created with ten vacant rows; a file
+    // that cannot be read gives ten vacant rows and is not replaced while it
+    // cannot be read.
     void load();
 
     // Files a new entry in its ranked place; the row pushed off the bottom
@@ -42,7 +44,7 @@ protected:
     QByteArray serialized() const override;
     bool changedSinceSaved() const override;
     void markSaved() override;
-    void mergeInto(std::string fileBytes) override;
+    Merged mergedWith(std::string fileBytes) override;
 
 private:
     void takeFromFile(const ScoreTable &table);

@@ -2,6 +2,7 @@
 // way main() does, then follows its command line:
 //   --add WORD     types WORD into Maintenance and presses Add Word
 //   --sound-off    chooses Sound > Off
+//   --turn N       clicks the turn-length button of N seconds
 //   --boxes-wait   message boxes wait until they are closed, as real ones do
 //   --tick-ms N    the game's clock beats every N ms instead of every second
 //   --cycles N     N times: shows Maintenance, adds a word, closes it (a save);
@@ -83,6 +84,15 @@ private:
     bool m_wait;
 };
 
+static void chooseTurn(App &app, const QString &seconds) {
+    app.gameWindow()
+        ->findChild<QRadioButton *>(seconds == QLatin1String("90") ? QStringLiteral("RadioButton1")
+                                    : seconds == QLatin1String("60")
+                                        ? QStringLiteral("RadioButton2")
+                                        : QStringLiteral("RadioButton3"))
+        ->click();
+}
+
 static void run(App &app, const QStringList &command) {
     const QString verb = command.value(0);
     const QString arg = command.value(1);
@@ -108,12 +118,7 @@ static void run(App &app, const QStringList &command) {
     } else if (verb == QLatin1String("sound-off")) {
         menuItem(app, "SoundSoundOff")->trigger();
     } else if (verb == QLatin1String("turn")) {
-        app.gameWindow()
-            ->findChild<QRadioButton *>(arg == QLatin1String("90") ? QStringLiteral("RadioButton1")
-                                        : arg == QLatin1String("60")
-                                            ? QStringLiteral("RadioButton2")
-                                            : QStringLiteral("RadioButton3"))
-            ->click();
+        chooseTurn(app, arg);
     } else if (verb == QLatin1String("file")) {
         app.congratulate(command.value(2).toInt());
         CongratulationsWindow *c = app.congratulationsWindow();
@@ -152,6 +157,8 @@ int main(int argc, char *argv[]) {
                 addWord(app, args[++i]);
             else if (args[i] == QLatin1String("--sound-off"))
                 menuItem(app, "SoundSoundOff")->trigger();
+            else if (args[i] == QLatin1String("--turn") && i + 1 < args.size())
+                chooseTurn(app, args[++i]);
             else if (args[i] == QLatin1String("--tick-ms"))
                 ++i;
             else if (args[i] == QLatin1String("--cycles") && i + 1 < args.size())
