@@ -85,7 +85,7 @@ class German(hw.Language):
         fachspr. veraltet veraltend geh. lat. engl. franz. ital. span. griech.
         regional schweiz. österr. süddt. norddeutsch bair. ruhrdt. rheinisch
         berlinerisch sächsisch schwäbisch alemannisch fränkisch hessisch
-        westfälisch österr.) selten Amtsdeutsch historisch
+        westfälisch selten Amtsdeutsch historisch
         bot. botanisch zool. zoologisch medizinisch fachsprachlich
     """.split())
     name_labels = frozenset(["Markenname", "Eigenname"])

@@ -332,7 +332,7 @@ def build(lang, report=None):
     step("lemma in the thesaurus only as a rare word (labelled %s)"
          % ", ".join(sorted(lang.rare_labels)),
          lambda c: any(not (u.labels & (lang.rare_labels | lang.name_labels)) for u in uses(c)))
-    step("names of places and gods (a thesaurus files them under %s)"
+    step("names of places and gods (the thesaurus files them only under %s)"
          % ", ".join(sorted(lang.place_kinds)),
          lambda c: not (c.kind in lang.name_kinds and place(c)))
     not_words = lang.not_words()
