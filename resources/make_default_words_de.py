@@ -57,6 +57,8 @@ by hand).  Every word is lower-cased, so a capital never gives away a
 noun; spellings that then coincide ("Essen", "essen") are one word.
 
 Usage:  python3 resources/make_default_words_de.py [--output FILE]
+        python3 resources/make_default_words_de.py --why WORD...
+        (--why tells which steps removed a word, and writes nothing)
         (run from anywhere; needs the packages hunspell-de-de, mythes-de
         and hunspell-tools: apt-get install hunspell-de-de mythes-de
         hunspell-tools)
