@@ -396,7 +396,9 @@ void App::tellUnsaved(const QList<Store::Failure> &failures) {
 }
 
 void App::saveForSessionEnd(const std::function<bool()> &mayTell) {
-    if (m_ending)
+    // Before the stores are all loaded there is nothing of the player's to
+    // save; the end saves from then on.
+    if (m_ending || !m_started)
         return;
     const Session::EndResult result = m_session.saveAtEnd();
     if (!result.toTell.isEmpty() && mayTell && mayTell())

@@ -7,10 +7,10 @@
 //
 // main (bench_dictionary.cpp) makes the offscreen QApplication and points the
 // config folder at a temporary one. These benchmarks use a Maintenance window
-// of their own, not the shared instance, so the dictionary benchmarks keep
-// theirs.
+// and a dictionary of their own, so the dictionary benchmarks keep theirs.
 #include "bench_common.h"
 
+#include "common/widgets/desktop.h"
 #include "dictionary/MaintenanceWindow.h"
 
 #include <QApplication>
@@ -26,21 +26,31 @@ namespace {
 
 constexpr int kWords = 1000000;
 
+// The file dialogs answer at once: Load File reads the word file, Save File
+// writes into the temporary folder.
+struct Dialogs : Desktop {
+    QString wordFile;
+    QString fileToOpen(QWidget *, const QString &, const QString &, const QString &) override {
+        return wordFile;
+    }
+    QString fileToSave(QWidget *, const QString &, const QString &, const QString &) override {
+        return Bench::tempDir() + QStringLiteral("/saved.txt");
+    }
+};
+
 struct Fixture {
     QString wordFile = Bench::wordFile(kWords);
     std::vector<std::string> words = Bench::words(kWords); // unsorted
     Dictionary dictionary;
-    MaintenanceWindow *window = new MaintenanceWindow(dictionary); // never closed: nothing is saved
+    Dialogs dialogs;
+    // Never closed: nothing is saved.
+    MaintenanceWindow *window = new MaintenanceWindow(dictionary, dialogs);
 
     Fixture() {
+        dialogs.wordFile = wordFile;
         window->words().replaceAll(words);
         window->show();
         QApplication::processEvents();
-        MaintenanceWindow::setOpenFileChooser(
-            [this](QWidget *, const QString &, const QString &) { return wordFile; });
-        MaintenanceWindow::setSaveFileChooser([](QWidget *, const QString &, const QString &) {
-            return Bench::tempDir() + QStringLiteral("/saved.txt");
-        });
     }
 };
 
