@@ -44,6 +44,8 @@ TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # Install and package checks: desktop entry and metainfo validators, the
 # Debian package tools, lintian.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian)
+# The word-list generators' sources, for the check that they reproduce the lists.
+TEST_PACKAGES+=(wamerican-small wbritish-small wamerican wbritish wamerican-large wbritish-large)
 # The source format check.
 TEST_PACKAGES+=(clang-format)
 # Benchmarks: Google Benchmark; the start-up timer needs Xlib, a private X
