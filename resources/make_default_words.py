@@ -182,144 +182,144 @@ dubiety ducal duckbill dudgeon duelist duellist dungaree dunned dunner dunnest d
 duodenal duodenum duskier duskiest duteous dutiable dyadic dyer dyers dyestuff eagerer eagerest
 ecliptic educable eiders elegiac elide elided elides elision ells emend emends emos empanel enamour
 endue endued endues endwise entente enure enured enures epochal equable equably erectile ergs
-erotica erratum espying esthete etcher euphony eutectic eventide evilly ewer ewers excision excreta
-execrate exegeses exegesis exigent exiguous exorcize expiate extremer facetted fain fainer fainest
-fairings fakirs faradize fathead fattier fattiest faultier febrile feedbag feller fellest femoral
-ferrule fervency fervidly festal fetlock fettle fiats fibroid fibula fibulae fiches fickler
-ficklest fiefs fierier fieriest fifes filbert fillip filmier filmiest filtrate finagler finis
-finked finks finny fiord fiords firths fishwife fixative flack flacks flagella flambes flamer
-flasher flashest flashgun flatboat flatcar flatiron fleecier fleeter fleetest fleshier fliest
-flippest flippy florin flukey fluky flyleaf flysheet flyspeck fodders folksier foolery foolscap
-footmen forenoon foresail forsooth fowling frag fragiler frailer frailest freebee freedman freedmen
-freeman freemen freshet friable frier friers frillier frippery frizzle frowsier frowsy frowzier
-frowzy fructify fulsome fums funereal fungous funking funner funnest furbelow furbish furze fusible
-fustian fusty fuzing gabbles gabled gadded gadding gads gaffing gaffs gainsaid gainsay galena
-gallium galosh galvanic gamecock gamest gamier gamin gamine gamins gantlet garaging garote garotte
-garrote gasohol gaudier gaudiest gaunter gauntest gavotte gawkier gawkiest gawkily gayer gayest
-gayness geckoes geegaw geld gelid gendarme genitive gens gentian geocache geometer germinal gestate
-gewgaw gibbet giggler gillion gimcrack girds girt girted girts gismo gismos glazier glibber
-glibbest globed glop glottis glueing gluier glummer glummest glycerol glycogen gneiss godhood
-godlier godliest gofers goggled goldener gonk goodlier gooier gooiest gorier goriest gorp gouger
-gouty grackle graffito grafter grandee grapnel graved grep gribble grimier grimiest grippe grislier
-grok grosbeak grouts groveler grubbier grue grues guaranty guesting guilder guileful gummier
-gummiest gunnery gustier gustiest guying hackish hafnium hafts hakes halberd haler halest halogen
-halyard handcar hanks hansom harelip hasheesh hasps hawed hawing haws hawser haycock haymow hearer
-hearken heedful hefts helical helices hellion helot helots helpmeet hempen hepatic hepper hereof
-hereto hereupon heros hertzes hewer hewers hiccough hied hieing hies highborn highboy hillier
-hilliest hillock hindmost hing hings hipper hippest hireling hoaxer hobnail hockshop hods hogshead
-hollower homburg homelier hominy honester honied hootch horology hosteler hostelry hostler hotcake
-hotlink houmous houmus howdah huffier huffiest huger hugest humeri hussar hutzpa hutzpah hydrae
-hying hymning hypnoses hypos iamb iambs ibices ibid iciness ickier idolater idyl idylls idyls
-iffier igneous ignobly ilks illumine imbeds imbued imbues immanent immolate immure impanel impetigo
-impiety impious impurely inapt inchoate incing inclosed incrust incubi incubus indue indued indues
-inflect ingrate ingress inhere inimical initio inkier inkiest inmost inshore intagli intaglio
-intenser internee inures inveigh ioniser ionizer ironical jabot jabots jaggeder jaggies jalousie
-japan japans jape japed japes japing jehad jehads jejune jeremiad jerkier jerkiest jerkin jibbed
-jibbing jinni jinnis jinns jitney jiujitsu jobbed jobber jocose jocosely jocosity jocund jocundly
-joggle john johns jollity jonquil joshed joshes jounce joyrode jujutsu junco juncos juster justest
-kabob kabobs kaolin kapok karakul katydid kebob kebobs kenned kenning kens kielbasy killdeer
-kinglier kinkier kinkiest kludge kluge kluged kluges knavery knavish kneader knelled knells
-knottier koan koans kookie kopeck kopek kopeks kroner kronor labial labium laburnum lacier laciest
-lacrimal lacunae lacunas lallygag lamasery lambast lambent lambkin lamers lammed lamming lamprey
-lams lanker lankier lankiest lanolin lapidary larboard lase lases lasing lavisher laxer laxest
-layette lazied leafier leafiest leas lecher lechery lecithin leerier leeriest lees lefter leftest
-legate legatee legation legatos legman legmen lemmas leonine leprous leveler lewder lewdest libeler
-libeller libretti lichee lidded lief liefer lieges lignite liker likest limier limn limned limns
-limper limpest limy linage lineal lineally lingual linnet lionise liras lisle lissom lissome lither
-lithest littoral llano llanos loadstar locavore loci lockjaw locoweed locution loge loges logoff
-logotype lolcat lollygag lordlier lorn louses lowlier lowliest loxes loyaler loyalest loyaller
-lubber lumbago lumpish lustier lustiest lyceum macadam macerate macron madrasa madrasah madrassa
-maestri magnesia magneto mahatma maidenly mainmast malarial mandrill manful manged mangier mangiest
-manikin manlier manliest mannikin manorial mansard mantes mantissa mantled mantoes manumit marabou
-marquess marquise marshier masque mastoid matins mattock matzot matzoth maunder mavin mavins
-maxilla maxillae maxing mazourka meagrely measlier medulla medullae melange menage menfolk menhaden
-mercuric methadon mewl mewled mewls miasmata mickey micra middy midmost midwifed miking milch miler
-milers milieux milksop millage millrace mils mimetic minatory minicam minim minima minims minster
-minuend minuted miscall misdeal misdid misdo misdone mistime mizzen modulus moiety moires moldier
-moldiest molls monaural monicker mordant morpheme mortice moseys mossier mossiest motile motility
-moulder mouldier mousier mousiest muezzin mufti muftis muggier muggiest mukluk muleteer mulish
-mullion mummer mummery mung murkier murkiest murks musicale mussy mustier mustiest muter mutest
-mynah mynahs mynas nabob nabobs naiad naiads naiver naivest naphtha nark narked narks nasalise
-nasalize nattier nattiest nautili naves nebular needful nematode nemeses neonate netter neuritis
-newel newels newsier newsiest nickle nicknack nigher nighest nighty nimbi ninepin nippier nippiest
-nitrated nodal noddy nodular noisome noncom nonesuch nonplus nonrigid nonskid nonuser nonwhite
-noonday nosegay nostrum notarise novae novelle nowise nucleic nuder nudest nullity numbest nuncio
-nutmeat oakum oaten obduracy obeisant oblate oblation obloquy obscener obscurer obsequy obtrude
-obverse obviate occlude octette oculist oilskin oinked oleo oneness opaqued openwork opined
-oracular orated orates ordure orgasmic ormolu ornerier orotund osier osiers otiose outgo oviduct
-ovoids ovules oxidiser oxymora paginate pailsful palatal palaver palazzi paleface palliate paltrier
-panier pannier papaws papilla papillae paps partaker parterre parvenu paschal pashas passel pastern
-patellae patinae patine pawl pawls peafowl peccary pedagog pekoe pelagic pellagra pellucid pendent
-penlite pennon penology penury peonage pepsin percale perfidy perforce perigee periwig permute
-personae perter pertest pessimal pestled petard petiole pettifog pewees phage phages phalli phallic
-phallus phantasm phial phials philter philtre phisher phloem phonemic phoneys photoed phyla piazze
-pica picayune pickerel pieing pigmy piker pikers pilaff pilaster pilau pilaus pilaw pilaws pilchard
-pimplier pinioned pinker pinkest pinnate pipit pipits pipped pipping pithier pithiest placer
-placket plaint plangent platen platypi playgoer plebeian plectra pleurisy pliancy plonks plowman
-plowmen plusher plushest pock poesy poetess pokeys pokier pokiest polecat polestar politic polliwog
-pollywog polonium pols poltroon pompon pone pones poniard popinjay poppas porphyry portage portlier
-posher poss postlude potful pothook potsherd pottage poxes prate prated prates prawning preciser
-prelate preppie preterit prigs prioress prithee privater privier priviest probity proforma prolix
-properer propound prosody prosy protean protozoa provost prudery prurient pshaw pshaws ptomaine
-publican punker punkest pupae pupal pupping purblind purled purls purpler purplest purulent purvey
-pussier pussiest pyorrhea pyxes quahaug quahog quainter quanta quarto quietude quietus quines quire
-quires quirked quoit quoits quondam rabbles raceme racily raggeder ragout raillery raiment rajahs
-rajas ramify ranched rapine rasher rashest ravened rawboned rawer rawest realer realest rearmost
-rearms recenter recopy recreant redcap redound reeves referent reffed refile refract regicide rehi
-rennet reproof requital requite resinous respelt respire restudy retaken retrod reveille reviler
-revivify rhea rheas rheostat rheum rhizome rhodium rhombi rhomboid rick ricked ricks rifer rifest
-riffle righter rightest rill rills rimed rimes rippers riven roadbed roans robuster roebuck
-roentgen roguery roils roister rollick rood roods roomer roseate rostra rottener rouged routeing
-roved roves rowdyism rowel rowels rubdown rubicund rubier rubiest ruddier ruddiest ruggeder rummer
-rummest runnel rusks sachem sackful sacristy safaried sager sagest sago saguaro sahib sahibs saith
-saki salaam sallied sallower salter saltest salver samizdat sancta sandhog sanguine sapience
-sapient sarape satanism satiety sating satrap savorier scabrous scad scads scag scags scalene
-scalier scaliest scansion scanter scantest scantier scanties scapulae scarify scherzi scherzo
-schizoid schlepp schleps schlock schmalz schmalzy schrod schtick schuss schwas screwier scrip
-scrips scrod scrods scrofula scrota scuds scullery scullion scupper scurf scurfy secs selvage
-selvedge septa septette sequitur seraglio seraphic seraphim sere serest serfdom serous serried
-sewerage sexpot sextette shad shads shaikh shammed sharked sharping shat shebang sheerer sheerest
-sheikdom sherd shinny shirr shirrs shlemiel shlep shlepp shleps shlock shlocky shrift shrive
-shriven shrove shtik shtiks sibilant sibyl sibyls sidereal signally silenter silvan sims sincerer
-sinecure sissier sissiest situ skydove skyjack slaver sleeks sleeted slier sliest sloes sloven slue
-slued slues sluing slumdog slyer slyest smirch smoothes smoothy smuggest snaffle snailed snarfs
-snider snidest snifter snits snowshed snugging snugs soberer soberest solaria solecism solemner
-sols sombrely sooth sophism sophist sottish sough soughs souping souse souses sousing spake sparer
-sparest spates spec specie spieled spinet spiraea spirea spited splats splodge spoor spoors spored
-sprier spriest sprucest spryer spryest spumed spumes spumone spumoni squabs squinter stabler
-stablest staccati staider staidest staidly stancher starrier steads sterna stiles stillest stolider
-stonier stoniest straiten strop strophe strops studlier stultify stupider styes styli stylise
-styptic subhead subjoin sublimer suborn subsoil subspace subsume suffuse sugarier sulfide sullener
-sumach summitry sumps superber sups surcease surfeit surplice swain swains swanker sward swards
-swashed swastika sweller swellest swisher swishest swizzle swopped swops sybarite syllabic sylph
-sylphs sylvan symposia synch synchs tabbing tableaux tabus tallyho tamable tamps tams tanager
-tangelo tankful tannery tannest taproom tared tares tarrier tarriest tarter tartest tasking tats
-tatting tauter tautest tawnier tawniest teargas teasel teazel teazle temblor tempera tenderer
-tenons tenpin tenser tensest terabit terser tersest testate thalami thalamus thallium thees thereto
-thiamin thither thoraces thorium thraldom threnody throe thrum thrums thruway thunks thymi tibiae
-tike tikes tillable tillage timelier tingeing tinnier tinniest tinsmith tippler tiro tiros titmice
-tittle titular toady tocsin toddy toiler toke toked tokes toking tonier tonsure tony topknot
-topmast topsail toques tors torsion totemic toxaemia tracery tracheae traduce trammel transept
-transom travelog treadle trefoil tremolo trifler trisect triter tritest trochee tromp tromps tron
-trons tropism troth troys truckle trued truther tubercle tumbrel tumbril tumid tunny tuns turnkey
-tushes tussock twofer twofers tympana tympanum tyro tyroes tzarina ubiquity ukelele ulnae ulnas
-ultras ululate umbel umbels umbilici umiak umiaks umped umping unbar unbars unbends unbosom uncased
-unction undulant unfairer unfrock unguent ungulate unholier unhorse unitary unkinder unlearnt
-unloose unmissed unmoral unpins unrulier unsaying unsnarl untidier untwist unwarier unwonted
-upbraid upraise urethrae usurious uvulae vacuity vainer vainest vanadium variate varlet vaster
-vastest veeps velds veldt venally venereal venial verdure verier veriest versify versing vesicle
-vesper vetches viand viands vibrator viburnum vicing victual villein vintner virago vireo virgule
-viscera viscid viscus vitiate vitreous vivace vivas vivify vocalic vocative voile voltaic voluble
-volubly voracity votary vulgarer vulvae wabbit wacker wacks wadi waggoner wagoner wainscot waldo
-waldos wale waled wales waling wannabee wanner wannest warder wassail wastrel waterier waxwing
-weakfish weal weals webisode weer weest wefts welkin weltered wended wends wens whacker whackier
-whacky wheal wheals wheaten whelked whereat whereof whereon whimsey whipcord whits wickeder widgeon
-widowing wigeon wight wights wigwag wiled wiling wimples winsomer wintrier wireds wirier wiriest
-wiseacre wistaria withal wolfram womanise womanish womanize womble wonted woodener woodier woodiest
-woodman woodmen wooers woollier worsting worsts wrier wriest wronger wrongest wroth wryer wryest
-yachted yack yardarm yawed yawing yawls yaws yeps yeshiva yeshivah yeshivot yessing yest yock
-yodeler yodeller yogin yogins yttrium yucked yukked yukking yuks yups zebu zebus zenned zens zeroth
-zodiacal zorch
+erotica erratum espying esthete etcher euphony eutectic eventide evilly ewer ewers exampled
+excision excreta execrate exegeses exegesis exigent exiguous exorcize expiate extremer facetted
+fain fainer fainest fairings fakirs faradize fathead fattier fattiest faultier febrile feedbag
+feller fellest femoral ferrule fervency fervidly festal fetlock fettle fiats fibroid fibula fibulae
+fiches fickler ficklest fiefs fierier fieriest fifes filbert fillip filmier filmiest filtrate
+finagler finis finked finks finny fiord fiords firths fishwife fixative flack flacks flagella
+flambes flamer flasher flashest flashgun flatboat flatcar flatiron fleecier fleeter fleetest
+fleshier fliest flippest flippy florin flukey fluky flyleaf flysheet flyspeck fodders folksier
+foolery foolscap footmen forenoon foresail forsooth fowling frag fragiler frailer frailest freebee
+freedman freedmen freeman freemen freshet friable frier friers frillier frippery frizzle frowsier
+frowsy frowzier frowzy fructify fulsome fums funereal fungous funking funner funnest furbelow
+furbish furze fusible fustian fusty fuzing gabbles gabled gadded gadding gads gaffing gaffs
+gainsaid gainsay galena gallium galosh galvanic gamecock gamest gamier gamin gamine gamins gantlet
+garaging garote garotte garrote gasohol gaudier gaudiest gaunter gauntest gavotte gawkier gawkiest
+gawkily gayer gayest gayness geckoes geegaw geld gelid gendarme genitive gens gentian geocache
+geometer germinal gestate gewgaw gibbet giggler gillion gimcrack girds girt girted girts gismo
+gismos glazier glibber glibbest globed glop glottis glueing gluier glummer glummest glycerol
+glycogen gneiss godhood godlier godliest gofers goggled goldener gonk goodlier gooier gooiest
+gorier goriest gorp gouger gouty grackle graffito grafter grandee grapnel graved grep gribble
+grimier grimiest grippe grislier grok grosbeak grouts groveler grubbier grue grues guaranty
+guesting guilder guileful gummier gummiest gunnery gustier gustiest guying hackish hafnium hafts
+hakes halberd haler halest halogen halyard handcar hanks hansom harelip hasheesh hasps hawed hawing
+haws hawser haycock haymow hearer hearken heedful hefts helical helices hellion helot helots
+helpmeet hempen hepatic hepper hereof hereto hereupon heros hertzes hewer hewers hiccough hied
+hieing hies highborn highboy hillier hilliest hillock hindmost hing hings hipper hippest hireling
+hoaxer hobnail hockshop hods hogshead hollower homburg homelier hominy honester honied hootch
+horology hosteler hostelry hostler hotcake hotlink houmous houmus howdah huffier huffiest huger
+hugest humeri hussar hutzpa hutzpah hydrae hying hymning hypnoses hypos iamb iambs ibices ibid
+iciness ickier idolater idyl idylls idyls iffier igneous ignobly ilks illumine imbeds imbued imbues
+immanent immolate immure impanel impetigo impiety impious impurely inapt inchoate incing inclosed
+incrust incubi incubus indue indued indues inflect ingrate ingress inhere inimical initio inkier
+inkiest inmost inshore intagli intaglio intenser internee inures inveigh ioniser ionizer ironical
+jabot jabots jaggeder jaggies jalousie japan japans jape japed japes japing jehad jehads jejune
+jeremiad jerkier jerkiest jerkin jibbed jibbing jinni jinnis jinns jitney jiujitsu jobbed jobber
+jocose jocosely jocosity jocund jocundly joggle john johns jollity jonquil joshed joshes jounce
+joyrode jujutsu junco juncos juster justest kabob kabobs kaolin kapok karakul katydid kebob kebobs
+kenned kenning kens kielbasy killdeer kinglier kinkier kinkiest kludge kluge kluged kluges knavery
+knavish kneader knelled knells knottier koan koans kookie kopeck kopek kopeks kroner kronor labial
+labium laburnum lacier laciest lacrimal lacunae lacunas lallygag lamasery lambast lambent lambkin
+lamers lammed lamming lamprey lams lanker lankier lankiest lanolin lapidary larboard lase lases
+lasing lavisher laxer laxest layette lazied leafier leafiest leas lecher lechery lecithin leerier
+leeriest lees lefter leftest legate legatee legation legatos legman legmen lemmas leonine leprous
+leveler lewder lewdest libeler libeller libretti lichee lidded lief liefer lieges lignite liker
+likest limier limn limned limns limper limpest limy linage lineal lineally lingual linnet lionise
+liras lisle lissom lissome lither lithest littoral llano llanos loadstar locavore loci lockjaw
+locoweed locution loge loges logoff logotype lolcat lollygag lordlier lorn louses lowlier lowliest
+loxes loyaler loyalest loyaller lubber lumbago lumpish lustier lustiest lyceum macadam macerate
+macron madrasa madrasah madrassa maestri magnesia magneto mahatma maidenly mainmast malarial
+mandrill manful manged mangier mangiest manikin manlier manliest mannikin manorial mansard mantes
+mantissa mantled mantoes manumit marabou marquess marquise marshier masque mastoid matins mattock
+matzot matzoth maunder mavin mavins maxilla maxillae maxing mazourka meagrely measlier medulla
+medullae melange menage menfolk menhaden mercuric methadon mewl mewled mewls miasmata mickey micra
+middy midmost midwifed miking milch miler milers milieux milksop millage millrace mils mimetic
+minatory minicam minim minima minims minster minuend minuted miscall misdeal misdid misdo misdone
+mistime mizzen modulus moiety moires moldier moldiest molls monaural monicker mordant morpheme
+mortice moseys mossier mossiest motile motility moulder mouldier mousier mousiest muezzin mufti
+muftis muggier muggiest mukluk muleteer mulish mullion mummer mummery mung murkier murkiest murks
+musicale mussy mustier mustiest muter mutest mynah mynahs mynas nabob nabobs naiad naiads naiver
+naivest naphtha nark narked narks nasalise nasalize nattier nattiest nautili naves nebular needful
+nematode nemeses neonate netter neuritis newel newels newsier newsiest nickle nicknack nigher
+nighest nighty nimbi ninepin nippier nippiest nitrated nodal noddy nodular noisome noncom nonesuch
+nonplus nonrigid nonskid nonuser nonwhite noonday nosegay nostrum notarise novae novelle nowise
+nucleic nuder nudest nullity numbest nuncio nutmeat oakum oaten obduracy obeisant oblate oblation
+obloquy obscener obscurer obsequy obtrude obverse obviate occlude octette oculist oilskin oinked
+oleo oneness opaqued openwork opined oracular orated orates ordure orgasmic ormolu ornerier orotund
+osier osiers otiose outgo oviduct ovoids ovules oxidiser oxymora paginate pailsful palatal palaver
+palazzi paleface palliate paltrier panier pannier papaws papilla papillae paps partaker parterre
+parvenu paschal pashas passel pastern patellae patinae patine pawl pawls peafowl peccary pedagog
+pekoe pelagic pellagra pellucid pendent penlite pennon penology penury peonage pepsin percale
+perfidy perforce perigee periwig permute personae perter pertest pessimal pestled petard petiole
+pettifog pewees phage phages phalli phallic phallus phantasm phial phials philter philtre phisher
+phloem phonemic phoneys photoed phyla piazze pica picayune pickerel pieing pigmy piker pikers
+pilaff pilaster pilau pilaus pilaw pilaws pilchard pimplier pinioned pinker pinkest pinnate pipit
+pipits pipped pipping pithier pithiest placer placket plaint plangent platen platypi playgoer
+plebeian plectra pleurisy pliancy plonks plowman plowmen plusher plushest pock poesy poetess pokeys
+pokier pokiest polecat polestar politic polliwog pollywog polonium pols poltroon pompon pone pones
+poniard popinjay poppas porphyry portage portlier posher poss postlude potful pothook potsherd
+pottage poxes prate prated prates prawning preciser prelate preppie preterit prigs prioress prithee
+privater privier priviest probity proforma prolix properer propound prosody prosy protean protozoa
+provost prudery prurient pshaw pshaws ptomaine publican punker punkest pupae pupal pupping purblind
+purled purls purpler purplest purulent purvey pussier pussiest pyorrhea pyxes quahaug quahog
+quainter quanta quarto quietude quietus quines quire quires quirked quoit quoits quondam rabbles
+raceme racily raggeder ragout raillery raiment rajahs rajas ramify ranched rapine rasher rashest
+ravened rawboned rawer rawest realer realest rearmost rearms recenter recopy recreant redcap
+redound reeves referent reffed refile refract regicide rehi rennet reproof requital requite
+resinous respelt respire restudy retaken retrod reveille reviler revivify rhea rheas rheostat rheum
+rhizome rhodium rhombi rhomboid rick ricked ricks rifer rifest riffle righter rightest rill rills
+rimed rimes rippers riven roadbed roans robuster roebuck roentgen roguery roils roister rollick
+rood roods roomer roseate rostra rottener rouged routeing roved roves rowdyism rowel rowels rubdown
+rubicund rubier rubiest ruddier ruddiest ruggeder rummer rummest runnel rusks sachem sackful
+sacristy safaried sager sagest sago saguaro sahib sahibs saith saki salaam sallied sallower salter
+saltest salver samizdat sancta sandhog sanguine sapience sapient sarape satanism satiety sating
+satrap savorier scabrous scad scads scag scags scalene scalier scaliest scansion scanter scantest
+scantier scanties scapulae scarify scherzi scherzo schizoid schlepp schleps schlock schmalz
+schmalzy schrod schtick schuss schwas screwier scrip scrips scrod scrods scrofula scrota scuds
+scullery scullion scupper scurf scurfy secs selvage selvedge septa septette sequitur seraglio
+seraphic seraphim sere serest serfdom serous serried sewerage sexpot sextette shad shads shaikh
+shammed sharked sharping shat shebang sheerer sheerest sheikdom sherd shinny shirr shirrs shlemiel
+shlep shlepp shleps shlock shlocky shrift shrive shriven shrove shtik shtiks sibilant sibyl sibyls
+sidereal signally silenter silvan sims sincerer sinecure sissier sissiest situ skydove skyjack
+slaver sleeks sleeted slier sliest sloes sloven slue slued slues sluing slumdog slyer slyest smirch
+smoothes smoothy smuggest snaffle snailed snarfs snider snidest snifter snits snowshed snugging
+snugs soberer soberest solaria solecism solemner sols sombrely sooth sophism sophist sottish sough
+soughs souping souse souses sousing spake sparer sparest spates spec specie spieled spinet spiraea
+spirea spited splats splodge spoor spoors spored sprier spriest sprucest spryer spryest spumed
+spumes spumone spumoni squabs squinter stabler stablest staccati staider staidest staidly stancher
+starrier steads sterna stiles stillest stolider stonier stoniest straiten strop strophe strops
+studlier stultify stupider styes styli stylise styptic subhead subjoin sublimer suborn subsoil
+subspace subsume suffuse sugarier sulfide sullener sumach summitry sumps superber sups surcease
+surfeit surplice swain swains swanker sward swards swashed swastika sweller swellest swisher
+swishest swizzle swopped swops sybarite syllabic sylph sylphs sylvan symposia synch synchs tabbing
+tableaux tabus tallyho tamable tamps tams tanager tangelo tankful tannery tannest taproom tared
+tares tarrier tarriest tarter tartest tasking tats tatting tauter tautest tawnier tawniest teargas
+teasel teazel teazle temblor tempera tenderer tenons tenpin tenser tensest terabit terser tersest
+testate thalami thalamus thallium thees thereto thiamin thither thoraces thorium thraldom threnody
+throe thrum thrums thruway thunks thymi tibiae tike tikes tillable tillage timelier tingeing
+tinnier tinniest tinsmith tippler tiro tiros titmice tittle titular toady tocsin toddy toiler toke
+toked tokes toking tonier tonsure tony topknot topmast topsail toques tors torsion totemic toxaemia
+tracery tracheae traduce trammel transept transom travelog treadle trefoil tremolo trifler trisect
+triter tritest trochee tromp tromps tron trons tropism troth troys truckle trued truther tubercle
+tumbrel tumbril tumid tunny tuns turnkey tushes tussock twofer twofers tympana tympanum tyro tyroes
+tzarina ubiquity ukelele ulnae ulnas ultras ululate umbel umbels umbilici umiak umiaks umped umping
+unbar unbars unbends unbosom uncased unction undulant unfairer unfrock unguent ungulate unholier
+unhorse unitary unkinder unlearnt unloose unmissed unmoral unpins unrulier unsaying unsnarl
+untidier untwist unwarier unwonted upbraid upraise urethrae usurious uvulae vacuity vainer vainest
+vanadium variate varlet vaster vastest veeps velds veldt venally venereal venial verdure verier
+veriest versify versing vesicle vesper vetches viand viands vibrator viburnum vicing victual
+villein vintner virago vireo virgule viscera viscid viscus vitiate vitreous vivace vivas vivify
+vocalic vocative voile voltaic voluble volubly voracity votary vulgarer vulvae wabbit wacker wacks
+wadi waggoner wagoner wainscot waldo waldos wale waled wales waling wannabee wanner wannest warder
+wassail wastrel waterier waxwing weakfish weal weals webisode weer weest wefts welkin weltered
+wended wends wens whacker whackier whacky wheal wheals wheaten whelked whereat whereof whereon
+whimsey whipcord whits wickeder widgeon widowing wigeon wight wights wigwag wiled wiling wimples
+winsomer wintrier wireds wirier wiriest wiseacre wistaria withal wolfram womanise womanish womanize
+womble wonted woodener woodier woodiest woodman woodmen wooers woollier worsting worsts wrier
+wriest wronger wrongest wroth wryer wryest yachted yack yardarm yawed yawing yawls yaws yeps
+yeshiva yeshivah yeshivot yessing yest yock yodeler yodeller yogin yogins yttrium yucked yukked
+yukking yuks yups zebu zebus zenned zens zeroth zodiacal zorch
 """)
 
 # Words of the large lists that a player knows.  Read by hand.
