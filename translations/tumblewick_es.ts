@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Points this turn:</source>
-        <translation>Puntos ronda:</translation>
+        <translation>Puntos de ronda:</translation>
     </message>
     <message>
         <source>Points this turn</source>
