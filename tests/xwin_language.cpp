@@ -1,5 +1,5 @@
-// Tumblewick on a French or a Spanish desktop (LANGUAGE=fr or es, with the
-// LANG of its main country), in a real X window under a window manager, with
+// Tumblewick on a French or a Spanish desktop (LANG=fr_FR.UTF-8 or
+// es_ES.UTF-8, LANGUAGE unset), in a real X window under a window manager, with
 // the mouse and the keyboard driven through the X server (xdotool): every
 // menu opened with the mouse, a game played to the top ten, every window
 // and a message box shown, and no English text left in any of them or in
@@ -192,11 +192,12 @@ private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X display (run by ./test.sh under Xvfb with openbox)");
-        const QString language = qEnvironmentVariable("LANGUAGE");
+        // The desktop's LANG alone chooses the language.
+        const QString language = Language::install(*qApp);
+        QCOMPARE(language, qEnvironmentVariable("LANG").left(2));
         m_edition = edition(language);
         QVERIFY2(!m_edition.menus.isEmpty(),
-                 qPrintable(QStringLiteral("no edition for LANGUAGE=") + language));
-        QCOMPARE(Language::install(*qApp), language);
+                 qPrintable(QStringLiteral("no edition for ") + language));
         // As the program names itself (message boxes take it as their title).
         QApplication::setApplicationName(QStringLiteral("Tumblewick"));
         const QString ts = qEnvironmentVariable("TW_SOURCE_DIR") +
