@@ -13,7 +13,9 @@
 #   packages program|test|bench    only the packages
 #   build TREE [TARGET...]         only one tree, packages assumed:
 #              program  build/, the program alone
-#              tests    build/, everything its tests run (or the TARGETs)
+#              tests    build/, everything its tests run but the unit
+#                       tests (which ./test.sh runs from build/asan), or
+#                       the TARGETs (unit_tests: all the unit tests)
 #              bench    build/, the benchmarks and the program
 #              fuzz     build/fuzz, the libFuzzer targets (clang)
 #              asan     build/asan, the unit tests with AddressSanitizer and
