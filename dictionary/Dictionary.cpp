@@ -5,6 +5,8 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -59,7 +61,9 @@ void Dictionary::load() {
         // as it is unless the words change.
         takeFromFile(PackedLines());
         if (!m_unreadableTold && reporter())
-            reporter()->readFailed(file().path(), error, QString());
+            reporter()->readFailed(file().path(), error,
+                                   unreadableConsequence(QCoreApplication::translate(
+                                       "Dictionary", "The dictionary starts empty.")));
         m_unreadableTold = true;
         break;
     }
@@ -82,24 +86,43 @@ void Dictionary::markSaved() {
     m_loadedStamp = file().stamp();
 }
 
-void Dictionary::mergeInto(std::string fileBytes) {
+Store::Merged Dictionary::mergedWith(std::string fileBytes) {
+    static const PackedLines none;
     const PackedLines theirs = StoreFile::linesOf(std::move(fileBytes), DictionaryFile::EmptyLines);
-    PackedLines merged = mergeWords(m_saved ? *m_saved : PackedLines(), m_words->packed(), theirs);
-    takeFromFile(std::move(merged));
-    // What the other copy saved is now what this copy's changes are counted
-    // from.
-    m_saved = theirs;
+    auto merged = std::make_shared<PackedLines>(
+        mergeWords(m_saved ? *m_saved : none, m_words->packed(), theirs));
+    QByteArray bytes = TextFile::joinLines(*merged);
+    // Once saved, the merge is the words, as the file holds them.
+    return {std::move(bytes), [this, merged] { takeFromFile(std::move(*merged)); }};
 }
 
 PackedLines mergeWords(const PackedLines &saved, const PackedLines &ours,
                        const PackedLines &theirs) {
-    // Counts of each word: how many more this copy holds than it saved
-    // (added, when positive) or fewer (deleted, when negative).
-    std::unordered_map<std::string_view, long long> change;
-    for (size_t i = 0; i < ours.size(); ++i)
-        ++change[ours[i]];
+    // How often each word occurs in each list.
+    struct Counts {
+        long long saved = 0, ours = 0, theirs = 0;
+    };
+    std::unordered_map<std::string_view, Counts> counts;
     for (size_t i = 0; i < saved.size(); ++i)
-        --change[saved[i]];
+        ++counts[saved[i]].saved;
+    for (size_t i = 0; i < ours.size(); ++i)
+        ++counts[ours[i]].ours;
+    for (size_t i = 0; i < theirs.size(); ++i)
+        ++counts[theirs[i]].theirs;
+    // How many occurrences of each word the file loses (negative) or gains
+    // (positive) against theirs.
+    std::unordered_map<std::string_view, long long> change;
+    for (const auto &[word, n] : counts) {
+        long long merged;
+        if (n.ours == n.saved)
+            merged = n.theirs; // this copy left the word as it was
+        else if (n.theirs == n.saved || n.theirs == n.ours)
+            merged = n.ours; // only this copy changed it, or both the same way
+        else
+            merged = std::max(0LL, n.theirs + n.ours - n.saved);
+        if (merged != n.theirs)
+            change.emplace(word, merged - n.theirs);
+    }
 
     PackedLines out;
     for (size_t i = 0; i < theirs.size(); ++i) {

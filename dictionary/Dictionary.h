@@ -25,7 +25,7 @@ public:
     //   at once (an existing file is never touched by a change of language);
     // - a file that exists but cannot be read (a folder, a pipe, a link that
     //   leads nowhere, a huge file) gives an empty dictionary; the user is
-    //   told once, and the file is not replaced unless the words change.
+    //   told once, and the file is not replaced while it cannot be read.
     void load();
 
     // Replaces the words by the built-in default list of the language in use.
@@ -35,7 +35,7 @@ protected:
     QByteArray serialized() const override;
     bool changedSinceSaved() const override;
     void markSaved() override;
-    void mergeInto(std::string fileBytes) override;
+    Merged mergedWith(std::string fileBytes) override;
 
 private:
     // Replaces the words by what a file holds, as their saved state.
@@ -55,9 +55,12 @@ private:
     bool m_unreadableTold = false;
 };
 
-// How the words of this copy and of another are merged: `theirs` (the file
-// another copy saved) keeps its words, less the words this copy deleted
-// since `saved`, plus the words it added (in the order this copy has them).
-// Each word counts as often as it occurs.
+// How the words of this copy and of another are merged, each word counted
+// as often as it occurs: `theirs` (the file another copy saved) keeps its
+// words, less the occurrences this copy deleted since `saved`, plus those it
+// added (in the order this copy has them). A word whose count both copies
+// changed the same way (both deleted one of its two occurrences, say) ends
+// with that count, as it would after either change alone; changed
+// otherwise by both, it takes both changes.
 PackedLines mergeWords(const PackedLines &saved, const PackedLines &ours,
                        const PackedLines &theirs);

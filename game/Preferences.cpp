@@ -20,11 +20,9 @@ void Preferences::load() {
     case StoreFile::Read::Unreadable:
         m_settings = m_saved = PreferencesFile::parse(PreferencesFile::defaults());
         if (reporter())
-            reporter()->readFailed(
-                file().path(), error,
-                QCoreApplication::translate("Preferences",
-                                            "The default settings are used. The file is left as "
-                                            "it is unless you change a setting."));
+            reporter()->readFailed(file().path(), error,
+                                   unreadableConsequence(QCoreApplication::translate(
+                                       "Preferences", "The default settings are used.")));
         break;
     }
     emit soundOnChanged(m_settings.sound);
@@ -64,16 +62,10 @@ void Preferences::markSaved() {
     m_saved = m_settings;
 }
 
-// The settings this copy changed replace the file's; the others are the
-// file's.
-void Preferences::mergeInto(std::string fileBytes) {
+Store::Merged Preferences::mergedWith(std::string fileBytes) {
     const PreferencesFile::Settings theirs = PreferencesFile::parse(
         TextFile::decoded(StoreFile::linesOf(std::move(fileBytes), TextFile::EmptyLines::Keep, 2)));
-    PreferencesFile::Settings merged = theirs;
-    if (m_settings.sound != m_saved.sound)
-        merged.sound = m_settings.sound;
-    if (m_settings.seconds != m_saved.seconds)
-        merged.seconds = m_settings.seconds;
-    m_saved = theirs;
-    adopt(merged);
+    const PreferencesFile::Settings merged = PreferencesFile::merged(m_saved, m_settings, theirs);
+    return {TextFile::joinLines(PreferencesFile::format(merged)),
+            [this, merged] { adopt(merged); }};
 }

@@ -18,9 +18,9 @@ public:
 
     // Reads the file, first writing the defaults when it is missing. A file
     // that cannot be read (a folder, a pipe, a device, a huge file) gives the
-    // default settings and is named to the user; it is left as it is at quit
-    // unless a setting is changed. Every setting is announced, changed or
-    // not, so views start in step.
+    // default settings and is named to the user; it is not replaced while it
+    // cannot be read. Every setting is announced, changed or not, so views
+    // start in step.
     void load();
 
 public slots:
@@ -35,7 +35,7 @@ protected:
     QByteArray serialized() const override;
     bool changedSinceSaved() const override;
     void markSaved() override;
-    void mergeInto(std::string fileBytes) override;
+    Merged mergedWith(std::string fileBytes) override;
 
 private:
     void adopt(const PreferencesFile::Settings &settings);

@@ -21,4 +21,13 @@ QStringList format(const Settings &s) {
             s.seconds > 0 ? QString::number(s.seconds) : QString()};
 }
 
+Settings merged(const Settings &saved, const Settings &ours, const Settings &theirs) {
+    Settings out = theirs;
+    if (ours.sound != saved.sound)
+        out.sound = ours.sound;
+    if (ours.seconds != saved.seconds)
+        out.seconds = ours.seconds;
+    return out;
+}
+
 } // namespace PreferencesFile

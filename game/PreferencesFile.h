@@ -18,4 +18,9 @@ QStringList defaults();
 Settings parse(const QStringList &lines);
 QStringList format(const Settings &settings);
 
+// The settings when two copies of the program both saved: each setting this
+// copy changed since `saved` is this copy's, every other one is `theirs`
+// (what the other copy saved).
+Settings merged(const Settings &saved, const Settings &ours, const Settings &theirs);
+
 } // namespace PreferencesFile

@@ -23,11 +23,11 @@ void ScoreBoard::takeFromFile(const ScoreTable &table) {
 void ScoreBoard::load() {
     if (keptAfterFailedSave())
         return;
-    QStringList lines;
+    PackedLines lines;
     QString error;
     switch (file().readLines(lines, &error, TextFile::EmptyLines::Keep, ScoreTable::Size)) {
     case StoreFile::Read::Done:
-        takeFromFile(ScoreTable::fromLines(lines));
+        takeFromFile(ScoreTable::fromFileLines(lines));
         break;
     case StoreFile::Read::Missing:
         // First launch: the table starts from what the save writes, whether
@@ -38,9 +38,8 @@ void ScoreBoard::load() {
     case StoreFile::Read::Unreadable:
         if (reporter())
             reporter()->readFailed(file().path(), error,
-                                   QCoreApplication::translate(
-                                       "ScoreBoard", "The table starts empty. The file is left as "
-                                                     "it is until the table changes."));
+                                   unreadableConsequence(QCoreApplication::translate(
+                                       "ScoreBoard", "The table starts empty.")));
         takeFromFile(ScoreTable::fromLines({}));
         break;
     }
@@ -57,7 +56,7 @@ void ScoreBoard::clear() {
 }
 
 QByteArray ScoreBoard::serialized() const {
-    return TextFile::joinLines(table().toLines());
+    return table().fileBytes();
 }
 
 bool ScoreBoard::changedSinceSaved() const {
@@ -68,10 +67,9 @@ void ScoreBoard::markSaved() {
     m_saved = table();
 }
 
-void ScoreBoard::mergeInto(std::string fileBytes) {
-    const ScoreTable theirs = ScoreTable::fromLines(TextFile::decoded(
-        StoreFile::linesOf(std::move(fileBytes), TextFile::EmptyLines::Keep, ScoreTable::Size)));
+Store::Merged ScoreBoard::mergedWith(std::string fileBytes) {
+    const ScoreTable theirs = ScoreTable::fromFileLines(
+        StoreFile::linesOf(std::move(fileBytes), TextFile::EmptyLines::Keep, ScoreTable::Size));
     const ScoreTable merged = ScoreTable::merged(m_saved, table(), theirs);
-    m_saved = theirs;
-    m_model->setTable(merged);
+    return {merged.fileBytes(), [this, merged] { m_model->setTable(merged); }};
 }

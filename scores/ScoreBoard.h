@@ -23,7 +23,7 @@ public:
     // Reads the score file (start-up and the High Scores window opening ask
     // for it): a table whose save failed is kept until a save succeeds; a
     // missing file is created with ten vacant rows; a file that cannot be
-    // read gives ten vacant rows and is replaced only when the table changes.
+    // read gives ten vacant rows and is not replaced while it cannot be read.
     void load();
 
     // Files a new entry in its ranked place; the row pushed off the bottom
@@ -43,7 +43,7 @@ protected:
     QByteArray serialized() const override;
     bool changedSinceSaved() const override;
     void markSaved() override;
-    void mergeInto(std::string fileBytes) override;
+    Merged mergedWith(std::string fileBytes) override;
 
 private:
     void takeFromFile(const ScoreTable &table);

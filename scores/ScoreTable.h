@@ -1,15 +1,33 @@
 #pragma once
+#include "common/core/packedlines.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // One row of the score table: the player's name and the score as text.
 struct ScoreRow {
+    ScoreRow() = default;
+    ScoreRow(const QString &name, const QString &score) : name(name), score(score) {}
+
     QString name;
     QString score;
+    // The name and the score as a score file held them, for a row read from
+    // one. A name that is not UTF-8 reads with U+FFFD in place of its stray
+    // bytes; these bytes, not that text, are written back, as long as the
+    // text is still what they read as.
+    QByteArray nameAsRead;
+    QByteArray scoreAsRead;
+
+    // What the score file holds for the name and for the score.
+    QByteArray nameBytes() const;
+    QByteArray scoreBytes() const;
+    // Rows are the same when the file would hold the same for them.
     bool operator==(const ScoreRow &other) const {
-        return name == other.name && score == other.score;
+        return nameBytes() == other.nameBytes() && scoreBytes() == other.scoreBytes();
     }
+    bool operator!=(const ScoreRow &other) const { return !(*this == other); }
 };
 
 // The ten best game totals, best first, in the form the High Scores window
@@ -27,9 +45,14 @@ public:
     // gives an empty name and an empty score, a line without a TAB is all name,
     // text after a second TAB and lines after the tenth are ignored.
     static ScoreTable fromLines(const QStringList &lines);
+    // The same from the file's lines as bytes, which the rows keep.
+    static ScoreTable fromFileLines(const PackedLines &lines);
 
     // The ten lines of the score file (rows 0 to 9).
     QStringList toLines() const;
+    // The bytes of the score file: the ten lines, each ended by LF, with the
+    // bytes each row was read from where it is unchanged.
+    QByteArray fileBytes() const;
 
     int count() const { return int(m_rows.size()); }
     const ScoreRow &at(int row) const { return m_rows.at(row); }
@@ -48,9 +71,13 @@ public:
     void clear();
 
     // The table when two copies of the program both changed it: `theirs`
-    // (what the other copy saved) less the rows this copy dropped since
-    // `saved`, with the rows this copy added ranked in among them (each
-    // below the older entries of its score), then cut back to ten rows.
+    // (what the other copy saved) with this copy's changes since `saved`:
+    // the entries it renamed renamed, those it dropped (pushed off the
+    // bottom, cleared) gone, and those it filed ranked in (each below the
+    // older entries of its score), then cut back to ten rows. A change
+    // applies to an entry only while `theirs` holds it as `saved` did: an
+    // entry the other copy renamed, dropped or cleared meanwhile stays as
+    // the other copy left it.
     static ScoreTable merged(const ScoreTable &saved, const ScoreTable &ours,
                              const ScoreTable &theirs);
 

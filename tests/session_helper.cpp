@@ -2,6 +2,7 @@
 // way main() does, then follows its command line:
 //   --add WORD     types WORD into Maintenance and presses Add Word
 //   --sound-off    chooses Sound > Off
+//   --turn N       clicks the turn-length button of N seconds
 //   --boxes-wait   message boxes wait until they are closed, as real ones do
 //   --tick-ms N    the game's clock beats every N ms instead of every second
 //   --cycles N     N times: shows Maintenance, adds a word, closes it (a save);
@@ -62,6 +63,15 @@ static QAction *menuItem(const char *name) {
     return GameWindow::existing()->menuBar()->findChild<QAction *>(QString::fromLatin1(name));
 }
 
+static void chooseTurn(const QString &seconds) {
+    GameWindow::existing()
+        ->findChild<QRadioButton *>(seconds == QLatin1String("90") ? QStringLiteral("RadioButton1")
+                                    : seconds == QLatin1String("60")
+                                        ? QStringLiteral("RadioButton2")
+                                        : QStringLiteral("RadioButton3"))
+        ->click();
+}
+
 static void run(App &app, const QStringList &command) {
     const QString verb = command.value(0);
     const QString arg = command.value(1);
@@ -85,12 +95,7 @@ static void run(App &app, const QStringList &command) {
     } else if (verb == QLatin1String("sound-off")) {
         menuItem("SoundSoundOff")->trigger();
     } else if (verb == QLatin1String("turn")) {
-        GameWindow::existing()
-            ->findChild<QRadioButton *>(arg == QLatin1String("90") ? QStringLiteral("RadioButton1")
-                                        : arg == QLatin1String("60")
-                                            ? QStringLiteral("RadioButton2")
-                                            : QStringLiteral("RadioButton3"))
-            ->click();
+        chooseTurn(arg);
     } else if (verb == QLatin1String("file")) {
         app.congratulate(command.value(2).toInt());
         CongratulationsWindow *c = CongratulationsWindow::existing();
@@ -132,6 +137,8 @@ int main(int argc, char *argv[]) {
                 addWord(app, args[++i]);
             else if (args[i] == QLatin1String("--sound-off"))
                 menuItem("SoundSoundOff")->trigger();
+            else if (args[i] == QLatin1String("--turn") && i + 1 < args.size())
+                chooseTurn(args[++i]);
             else if (args[i] == QLatin1String("--boxes-wait"))
                 continue;
             else if (args[i] == QLatin1String("--tick-ms") && i + 1 < args.size())

@@ -185,6 +185,10 @@ bool startCopy(QProcess &copy, const QString &config, const QStringList &args) {
 }
 
 const QStringList storeFiles{"tumblewick.txt", "tumblewickdictionary.txt", "tumblewickscores.txt"};
+// What the folder holds after the program ran: the store files and the lock
+// its saves take.
+const QStringList programFiles{"tumblewick.lock", "tumblewick.txt", "tumblewickdictionary.txt",
+                               "tumblewickscores.txt"};
 
 } // namespace
 
@@ -335,7 +339,7 @@ private slots:
         for (const QString &name : storeFiles)
             QVERIFY2(TestUtil::readBytes(disk.file(name)) == before[disk.file(name)],
                      qPrintable(name));
-        QCOMPARE(disk.entries(), storeFiles);
+        QCOMPARE(disk.entries(), programFiles);
     }
 
     // Words whose save failed stay in the dictionary, and the first save

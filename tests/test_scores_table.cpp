@@ -1,5 +1,6 @@
 // The score table's rules without any window: reading the score file's lines,
-// writing them back, the ranking sort and the insertion of a new entry.
+// writing them back, the ranking sort and the insertion of a new entry. (How
+// two copies' tables merge is in test_stores.)
 #include "scores/ScoreTable.h"
 
 #include <QRegularExpression>
@@ -64,6 +65,42 @@ private slots:
         QCOMPARE(out.size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(out.at(i), t.at(i).name + u'\t' + t.at(i).score);
+    }
+
+    // Read from the file's bytes, the rows keep them: written back, a name
+    // or a score that is not UTF-8 is the same bytes again, while the table
+    // shows it with U+FFFD for each stray byte.
+    void keepsTheFilesBytes_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("first");    // row 0 as "name:score"
+        QTest::addColumn<QByteArray>("saved"); // the first line written back
+        QTest::newRow("name not UTF-8")
+            << QByteArray("N\xe9me\t90\n") << "N\ufffdme:90" << QByteArray("N\xe9me\t90");
+        QTest::newRow("score not UTF-8")
+            << QByteArray("Ann\t9\xff\n") << "Ann:9\ufffd" << QByteArray("Ann\t9\xff");
+        QTest::newRow("UTF-8 name")
+            << QByteArray("Zo\xc3\xab\t7\n") << "Zo\u00eb:7" << QByteArray("Zo\xc3\xab\t7");
+        QTest::newRow("no TAB") << QByteArray("PLAYER\xff\n")
+                                << "PLAYER\ufffd:" << QByteArray("PLAYER\xff\t");
+        QTest::newRow("text after a second TAB dropped")
+            << QByteArray("X\xff\t1\tjunk\xff\n") << "X\ufffd:1" << QByteArray("X\xff\t1");
+        QTest::newRow("empty file") << QByteArray() << ":" << QByteArray("\t");
+    }
+    void keepsTheFilesBytes() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, first);
+        QFETCH(QByteArray, saved);
+        const ScoreTable t =
+            ScoreTable::fromFileLines(PackedLines::split(file.toStdString(), false));
+        QCOMPARE(t.count(), 10);
+        QCOMPARE(t.at(0).name + u':' + t.at(0).score, first);
+        const QByteArray bytes = t.fileBytes();
+        QCOMPARE(bytes.count('\n'), 10);
+        QCOMPARE(bytes.left(bytes.indexOf('\n')), saved);
+        // Renamed, the row is the new text, in UTF-8.
+        ScoreTable renamed = t;
+        QVERIFY(renamed.setName(0, QStringLiteral("\u00e9")));
+        QVERIFY(renamed.fileBytes().startsWith("\xc3\xa9\t"));
     }
 
     void firstLaunchAndClear() {

@@ -40,18 +40,29 @@ public:
     // Sends the signal and waits for the end; true when the copy exited by
     // itself with status 0.
     bool endBy(int sig) {
-        TestUtil::signalProcess(m_process, sig);
+        signal(sig);
+        return waitEnd();
+    }
+    void signal(int sig) { TestUtil::signalProcess(m_process, sig); }
+    // Waits for the end; true when the copy exited by itself with status 0.
+    bool waitEnd() {
         m_process.waitForFinished(-1);
         m_out += m_process.readAllStandardOutput();
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     QByteArray output() const { return m_out; }
+    int exitCode() const { return m_process.exitCode(); }
     // Gives the copy a command on its standard input (see session_helper)
     // and waits until it is carried out.
     bool command(const QByteArray &line) {
+        send(line);
+        return waitFor("done");
+    }
+    // Gives the command without waiting: waitFor("done") then waits.
+    void send(const QByteArray &line) {
         m_out.clear();
         m_process.write(line + '\n');
-        return waitFor("done");
+        m_process.waitForBytesWritten(-1);
     }
 
 private:
@@ -60,6 +71,7 @@ private:
 };
 
 const QString program = QStringLiteral(TW_PROGRAM);
+constexpr int SimultaneousRounds = 20;
 const QString helper = QStringLiteral(TW_SESSION_HELPER);
 
 // The program has loaded the dictionary and the preferences once the score
@@ -265,7 +277,9 @@ private slots:
         QVERIFY(waitForStartUp(dir, copy));
         QVERIFY(copy.endBy(SIGTERM));
         QStringList expected =
-            kept + QStringList{"tumblewick.txt", "tumblewickscores.txt",
+            kept + QStringList{"tumblewick.lock",
+                               "tumblewick.txt",
+                               "tumblewickscores.txt",
                                "tumblewickscores.txt.tumblewick-save-FoLdEr",
                                "tumblewick.txt.tumblewick-save-LiNkEd",
                                "tumblewickdictionary.txt.tumblewick-save-BuSyNo"};
@@ -274,6 +288,111 @@ private slots:
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
         QCOMPARE(TestUtil::readBytes(dir.file("tumblewickdictionary.txt")), QByteArray("apple\n"));
+    }
+
+    // A dictionary too large to read is told at start, with what that
+    // means; a word added is never saved over it: the end says so, and the
+    // program ends with a failure.
+    void unreadableDictionaryIsNeverReplaced() {
+        TestUtil::ConfigDir dir;
+        const QString path = dir.file("tumblewickdictionary.txt");
+        QVERIFY(TestUtil::makeBadFile(path, "over 1 GB"));
+        const QString before = TestUtil::fileState(path);
+        Copy copy(helper, dir.path(), {"--add", "newword"});
+        QVERIFY(copy.started());
+        QVERIFY(copy.waitFor("ready"));
+        QVERIFY(!copy.endBy(SIGTERM));
+        QCOMPARE(copy.exitCode(), 1);
+        QCOMPARE(TestUtil::fileState(path), before);
+        const QByteArray file = path.toUtf8();
+        QCOMPARE(copy.output(),
+                 "box:Tumblewick could not read the file \"" + file +
+                     "\": It is larger than 1 GB, the most this program reads.||The dictionary "
+                     "starts empty. The file is not replaced while it cannot be read.\n"
+                     "ready\n"
+                     "box:Tumblewick could not save the file \"" +
+                     file +
+                     "\": It could not be read, so it is not replaced.||Your changes could not be "
+                     "saved.\n");
+    }
+
+    // Two copies that save the same store at the same moment each merge
+    // with what the other saved, in turn: neither change is lost. The
+    // dictionary is large, so that a save takes long enough for the two to
+    // meet; the copies stay up, and close Maintenance together each round.
+    void simultaneousClosesKeepBothWords() {
+        TestUtil::ConfigDir dir;
+        const QString dictionary = dir.file("tumblewickdictionary.txt");
+        QByteArray words;
+        for (int i = 0; i < 300000; ++i)
+            words += "word" + QByteArray::number(i) + '\n';
+        QVERIFY(TestUtil::writeBytes(dictionary, words));
+        Copy a(helper, dir.path());
+        Copy b(helper, dir.path());
+        QVERIFY(a.started() && b.started());
+        QVERIFY(a.waitFor("ready") && b.waitFor("ready"));
+        QByteArrayList lost;
+        for (int round = 0; round < SimultaneousRounds; ++round) {
+            const QByteArray wordA = "alpha" + QByteArray::number(round);
+            const QByteArray wordB = "beta" + QByteArray::number(round);
+            QVERIFY(a.command("add " + wordA));
+            QVERIFY(b.command("add " + wordB));
+            a.send("close-maintenance");
+            b.send("close-maintenance");
+            QVERIFY(a.waitFor("done") && b.waitFor("done"));
+            const QByteArray now = TestUtil::readBytes(dictionary);
+            for (const QByteArray &word : {wordA, wordB})
+                if (now.count("\n" + word + '\n') != 1)
+                    lost << word;
+        }
+        QVERIFY2(lost.isEmpty(), lost.join(' ').constData());
+        QVERIFY(!a.output().contains("box:") && !b.output().contains("box:"));
+        QVERIFY(a.endBy(SIGTERM) && b.endBy(SIGTERM));
+    }
+
+    // Two copies quit by signals sent at the same moment, each with a change
+    // of its own: both changes are in the file, and both end with status 0.
+    void simultaneousSignalsKeepBothChanges_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArrayList>("expected"); // each once in the file
+        QTest::newRow("a word each")
+            << QStringList{"--add", "alphaA"} << QStringList{"--add", "betaB"}
+            << "tumblewickdictionary.txt" << QByteArrayList{"\nalphaA\n", "\nbetaB\n"};
+        QTest::newRow("a setting each") << QStringList{"--sound-off"} << QStringList{"--turn", "30"}
+                                        << "tumblewick.txt" << QByteArrayList{"False\n30\n"};
+    }
+    void simultaneousSignalsKeepBothChanges() {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, file);
+        QFETCH(QByteArrayList, expected);
+        TestUtil::ConfigDir dir;
+        QByteArray words;
+        for (int i = 0; i < 200000; ++i)
+            words += "word" + QByteArray::number(i) + '\n';
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), words));
+        QVERIFY(TestUtil::writeBytes(dir.file("tumblewick.txt"), "True\n60\n"));
+        QByteArrayList faults;
+        for (int round = 0; round < SimultaneousRounds / 2; ++round) {
+            Copy a(helper, dir.path(), first);
+            Copy b(helper, dir.path(), second);
+            QVERIFY(a.started() && b.started());
+            QVERIFY(a.waitFor("ready") && b.waitFor("ready"));
+            a.signal(SIGTERM);
+            b.signal(SIGTERM);
+            if (!a.waitEnd() || !b.waitEnd())
+                faults << "round " + QByteArray::number(round) + ": a copy failed";
+            const QByteArray now = TestUtil::readBytes(dir.file(file));
+            for (const QByteArray &part : expected)
+                if (now.count(part) != 1)
+                    faults << "round " + QByteArray::number(round) + ": " + part.trimmed();
+            // The next round starts from the file as it was.
+            QVERIFY(TestUtil::writeBytes(dir.file("tumblewickdictionary.txt"), words));
+            QVERIFY(TestUtil::writeBytes(dir.file("tumblewick.txt"), "True\n60\n"));
+        }
+        QVERIFY2(faults.isEmpty(), faults.join(", ").constData());
     }
 };
 

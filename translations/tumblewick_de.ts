@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>Dictionary</name>
+    <message>
+        <source>The dictionary starts empty.</source>
+        <translation>Das Wörterbuch beginnt leer.</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Tumblewick could not read the file &quot;%1&quot;: %2</source>
@@ -457,15 +464,15 @@
 <context>
     <name>Preferences</name>
     <message>
-        <source>The default settings are used. The file is left as it is unless you change a setting.</source>
-        <translation>Es gelten die Standardeinstellungen. Die Datei bleibt, wie sie ist, solange du keine Einstellung änderst.</translation>
+        <source>The default settings are used.</source>
+        <translation>Es gelten die Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoard</name>
     <message>
-        <source>The table starts empty. The file is left as it is until the table changes.</source>
-        <translation>Die Bestenliste beginnt leer. Die Datei bleibt, wie sie ist, bis sich die Liste ändert.</translation>
+        <source>The table starts empty.</source>
+        <translation>Die Bestenliste beginnt leer.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +518,18 @@
     <message>
         <source>%1 is a file, not a folder.</source>
         <translation>%1 ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tumblewick is saving its files and has not finished.</source>
+        <translation>Ein anderes laufendes Tumblewick speichert gerade seine Dateien und ist noch nicht fertig.</translation>
+    </message>
+    <message>
+        <source>It could not be read, so it is not replaced.</source>
+        <translation>Sie konnte nicht gelesen werden und wird darum nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 The file is not replaced while it cannot be read.</source>
+        <translation>%1 Die Datei wird nicht ersetzt, solange sie nicht gelesen werden kann.</translation>
     </message>
 </context>
 <context>

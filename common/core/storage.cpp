@@ -4,8 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Storage {
 
@@ -22,9 +30,23 @@ QString filePath(const QString &name) {
 }
 
 int removeLeftovers() {
-    return TextFile::removeLeftovers(preferencesFolder(), {QString::fromLatin1(PreferencesFile),
-                                                           QString::fromLatin1(DictionaryFile),
-                                                           QString::fromLatin1(ScoresFile)});
+    const QString folder = preferencesFolder();
+    const QStringList names{QString::fromLatin1(PreferencesFile),
+                            QString::fromLatin1(DictionaryFile), QString::fromLatin1(ScoresFile)};
+    int removed = TextFile::removeLeftovers(folder, names);
+    // A save through a link writes beside the file the link leads to, under
+    // that file's name; a link that leads nowhere has no such place.
+    for (const QString &name : names) {
+        const QByteArray path = QFile::encodeName(folder + u'/' + name);
+        struct stat link;
+        char target[PATH_MAX];
+        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode) ||
+            !::realpath(path.constData(), target))
+            continue;
+        const QFileInfo resolved(QFile::decodeName(target));
+        removed += TextFile::removeLeftovers(resolved.absolutePath(), {resolved.fileName()});
+    }
+    return removed;
 }
 
 QString saveFailureReason(const QString &path, const QString &systemReason) {
@@ -37,6 +59,62 @@ QString saveFailureReason(const QString &path, const QString &systemReason) {
         return QCoreApplication::translate("Storage", "%1 is a file, not a folder.")
             .arg(QDir::toNativeSeparators(dir.absoluteFilePath()));
     return systemReason;
+}
+
+bool SaveLock::acquire(std::chrono::milliseconds wait, QString *error) {
+    release();
+    const QByteArray path = QFile::encodeName(filePath(QString::fromLatin1(LockFile)));
+    // Never through a link (it could make a file elsewhere); readable by all,
+    // so that a copy run by another user (root, say) can lock it too.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    int fd;
+    do
+        fd = ::open(path.constData(), flags | O_CREAT, 0644);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fd = ::open(path.constData(), flags);
+    if (fd < 0)
+        return true;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::chrono::milliseconds pause(1);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fd = fd;
+            return true;
+        }
+        if (errno == EINTR)
+            continue;
+        // A file system without locks: the save goes on as it would without
+        // a lock file.
+        if (errno != EWOULDBLOCK) {
+            ::close(fd);
+            return true;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            ::close(fd);
+            if (error)
+                *error = QCoreApplication::translate(
+                    "Storage", "Another copy of Tumblewick is saving its files and has not "
+                               "finished.");
+            return false;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
+void SaveLock::release() {
+    if (m_fd >= 0) {
+        ::close(m_fd); // closing the only descriptor lets the lock go
+        m_fd = -1;
+    }
 }
 
 } // namespace Storage
@@ -101,18 +179,30 @@ StoreFile::Read StoreFile::readLines(QStringList &lines, QString *error, TextFil
     return result;
 }
 
-std::optional<std::string> StoreFile::replacedElsewhere() const {
-    if (presence() != TextFile::Presence::Present)
-        return std::nullopt;
+StoreFile::Now StoreFile::now(std::string *bytes, QString *reason) const {
+    const QString target = path();
+    switch (TextFile::presence(target, reason)) {
+    case TextFile::Presence::Missing:
+        return Now::Missing;
+    case TextFile::Presence::Unresolvable:
+        return Now::NotAFile;
+    case TextFile::Presence::Present:
+        break;
+    }
+    struct stat st;
+    if (::stat(QFile::encodeName(target).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Now::NotAFile;
     // Reading the file again is needed only when its stamp moved.
     if (!m_knownDigest.isEmpty() && stamp() == m_knownStamp)
-        return std::nullopt;
-    std::string bytes;
-    if (!TextFile::readBytes(path(), bytes, nullptr))
-        return std::nullopt;
-    if (TextFile::contentDigest(bytes.data(), bytes.size()) == m_knownDigest)
-        return std::nullopt;
-    return bytes;
+        return Now::AsKnown;
+    std::string read;
+    if (!TextFile::readBytes(target, read, reason))
+        return Now::Unreadable;
+    if (TextFile::contentDigest(read.data(), read.size()) == m_knownDigest)
+        return Now::AsKnown;
+    if (bytes)
+        *bytes = std::move(read);
+    return Now::Replaced;
 }
 
 bool StoreFile::write(const QByteArray &bytes, QString *error) {
@@ -139,28 +229,62 @@ std::optional<Store::Failure> Store::saveDeferred(bool *hadChanges) {
     return write(false);
 }
 
+QString Store::unreadableReason() {
+    return QCoreApplication::translate("Storage", "It could not be read, so it is not replaced.");
+}
+
+QString Store::unreadableConsequence(const QString &instead) {
+    return QCoreApplication::translate("Storage",
+                                       "%1 The file is not replaced while it cannot be read.")
+        .arg(instead);
+}
+
 std::optional<Store::Failure> Store::write(bool tell) {
     const bool changed = changedSinceSaved();
     // A store this copy did not change is left as its file is, in whatever
     // form that is; only a file that has gone is written again.
     if (!changed && m_file.presence() != TextFile::Presence::Missing)
         return std::nullopt;
-    // Another copy saved since this one read the file: both keep their
-    // changes. A file that cannot be read now is replaced by this copy's
-    // content, as it would have been without the other copy.
-    if (changed) {
-        if (std::optional<std::string> theirs = m_file.replacedElsewhere())
-            mergeInto(std::move(*theirs));
-    }
-    const QByteArray bytes = serialized();
+    // From the look at the file to the rename of the new one, no other copy
+    // saves: what it saved before is merged, what it saves after merges
+    // this copy's.
+    Storage::SaveLock lock;
     QString reason;
-    if (m_file.write(bytes, &reason)) {
+    bool refused = !lock.acquire(m_lockWait, &reason);
+    std::optional<Merged> merged;
+    if (!refused) {
+        std::string theirs;
+        const StoreFile::Now now = m_file.now(&theirs, &reason);
+        // Unchanged, the file is written only while it is still gone.
+        if (!changed && now != StoreFile::Now::Missing)
+            return std::nullopt;
+        if (now == StoreFile::Now::Replaced) {
+            // Another copy saved since this one read the file: both keep
+            // their changes.
+            merged = mergedWith(std::move(theirs));
+        } else if (now == StoreFile::Now::Unreadable) {
+            // What the file holds never reached this copy: it stays.
+            refused = true;
+            reason = unreadableReason();
+        }
+        // A file a save never replaces (a folder, a pipe) is left to the
+        // write, which says why.
+    }
+    const QByteArray bytes = merged ? merged->bytes : serialized();
+    if (!refused && m_file.write(bytes, &reason)) {
+        lock.release();
+        // Only now is the merge the content: a save that failed leaves this
+        // copy's changes as they were, counted from the file as it last
+        // read or wrote it.
+        if (merged)
+            merged->adopt();
         markSaved();
         m_keptAfterFailure = false;
         if (m_reporter)
             m_reporter->saveSucceeded(m_file.path());
         return std::nullopt;
     }
+    lock.release();
     m_keptAfterFailure = m_keptAfterFailure || changed;
     const Failure failure{m_file.path(), reason};
     if (tell && m_reporter)

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,9 @@ namespace Storage {
 inline const char *const PreferencesFile = "tumblewick.txt";
 inline const char *const DictionaryFile = "tumblewickdictionary.txt";
 inline const char *const ScoresFile = "tumblewickscores.txt";
+// An empty file the saves lock, one at a time, whichever copy of the
+// program makes them.
+inline const char *const LockFile = "tumblewick.lock";
 
 // The platform's config folder ($XDG_CONFIG_HOME, else ~/.config on Linux).
 // It is created when missing; creating it may fail, which the saves report.
@@ -21,13 +26,36 @@ QString preferencesFolder();
 QString filePath(const QString &name);
 
 // Removes the temporary files that saves killed before their end left in the
-// config folder. Returns how many went.
+// config folder, and, for a store file that is a link, beside the file it
+// leads to (where its saves write). Returns how many went.
 int removeLeftovers();
 
 // Why a save into the config folder failed, in the user's terms: a missing
 // folder or a file in its place is named as such, anything else is the
 // system's reason.
 QString saveFailureReason(const QString &path, const QString &systemReason);
+
+// The lock the saves of every copy of the program take in turn, on the
+// lock file in the config folder, held from the check whether another copy
+// saved to the rename of the new file. The system lets it go when its
+// holder ends, however it ends. Where no lock file can be made (a read-only
+// config folder, a file in its place) the save goes on without one: no other
+// copy can make one there either.
+class SaveLock {
+public:
+    SaveLock() = default;
+    ~SaveLock() { release(); }
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+
+    // Waits at most `wait` for the lock. On failure *error says why, in the
+    // user's terms.
+    bool acquire(std::chrono::milliseconds wait, QString *error);
+    void release();
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace Storage
 
@@ -75,11 +103,18 @@ public:
 
     TextFile::Presence presence() const { return TextFile::presence(path()); }
 
-    // The file's bytes, when they are other than this copy last read or
-    // wrote (another copy has saved since) or this copy knows nothing of the
-    // file; nothing when the file is as this copy left it, is gone, or
-    // cannot be read.
-    std::optional<std::string> replacedElsewhere() const;
+    // What the file holds now, against what this copy last read or wrote.
+    enum class Now {
+        AsKnown,    // what this copy last read or wrote
+        Missing,    // nothing
+        Replaced,   // other bytes (another copy has saved since, or this copy
+                    // knows nothing of the file): *bytes receives them
+        Unreadable, // an ordinary file whose bytes cannot be read (too large,
+                    // not readable): *reason says why
+        NotAFile,   // a folder, a pipe, a device, a link that cannot be
+                    // followed: a save never replaces it, and says why
+    };
+    Now now(std::string *bytes, QString *reason = nullptr) const;
 
     // Replaces the file with `bytes`. On success they are what this copy
     // knows of the file; on failure *error says why, in the user's terms.
@@ -104,8 +139,12 @@ private:
 //   its file is in; only a file that has gone is written again.
 // - A store that this copy changed is written; when another copy has
 //   replaced the file since this copy read it, the two are merged (the
-//   store's own mergeInto()) rather than one overwriting the other.
-// - A failed save keeps the changes in memory until a save succeeds.
+//   store's own mergedWith()) rather than one overwriting the other.
+// - A file whose bytes this copy cannot read (one larger than the readers
+//   take, say) is never replaced by a save, which never held them.
+// - A failed save keeps the changes in memory, as they were before it,
+//   until a save succeeds.
+// - Saves of every copy of the program take turns (Storage::SaveLock).
 class Store {
 public:
     struct Failure {
@@ -134,7 +173,6 @@ public:
     // While deferred, save() does nothing: the program is ending, and the
     // end saves every store at once (saveDeferred).
     void setSavesDeferred(bool deferred) { m_deferred = deferred; }
-    bool savesDeferred() const { return m_deferred; }
     // The save at the program's end: as save(), without telling. `hadChanges`
     // receives whether the store held changes of the user's (as opposed to
     // only a file that has gone).
@@ -142,6 +180,17 @@ public:
 
     StoreFile &file() { return m_file; }
     const StoreFile &file() const { return m_file; }
+
+    // How long a save waits for another copy's save to end.
+    static constexpr std::chrono::milliseconds DefaultLockWait{10000};
+    void setLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
+
+    // Why a save does not replace a file it could not read.
+    static QString unreadableReason();
+    // What the user is told after the reason a file could not be read:
+    // `instead` (what the store holds meanwhile), and that the file is not
+    // replaced.
+    static QString unreadableConsequence(const QString &instead);
 
 protected:
     // The content as the file is to hold it.
@@ -151,9 +200,15 @@ protected:
     virtual bool changedSinceSaved() const = 0;
     // The content is now what the file holds.
     virtual void markSaved() = 0;
-    // Another copy has replaced the file: merges its content (the file's
-    // bytes) with this copy's changes, and makes the result the content.
-    virtual void mergeInto(std::string fileBytes) = 0;
+    // A merge of this copy's changes with what another copy saved: the
+    // bytes to save, and what makes them the content once they are saved.
+    struct Merged {
+        QByteArray bytes;
+        std::function<void()> adopt;
+    };
+    // Another copy has replaced the file: its content (the file's bytes)
+    // merged with this copy's changes. Nothing changes until adopt().
+    virtual Merged mergedWith(std::string fileBytes) = 0;
 
 private:
     std::optional<Failure> write(bool tell);
@@ -162,4 +217,5 @@ private:
     StoreReporter *m_reporter = nullptr;
     bool m_keptAfterFailure = false;
     bool m_deferred = false;
+    std::chrono::milliseconds m_lockWait = DefaultLockWait;
 };

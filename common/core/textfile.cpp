@@ -391,14 +391,15 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error) {
 }
 
 int removeLeftovers(const QString &folder, const QStringList &names) {
-    QStringList patterns;
-    for (const QString &name : names)
-        patterns << QRegularExpression::escape(name);
     // The temporary names of this layer's saves, and nothing else: a file
-    // named like "words.txt.backup" or "words.txt.AbCdEf" is the user's.
+    // named like "words.txt.backup" or "words.txt.AbCdEf" is the user's. A
+    // name too long to take the mark is cut as the saves cut it.
+    QStringList stems;
+    for (const QString &name : names)
+        stems << QRegularExpression::escape(
+            QFile::decodeName(temporaryStem(QFile::encodeName(name))));
     const QRegularExpression leftover(
-        QStringLiteral("\\A(?:%1)%2[A-Za-z0-9]{6}\\z")
-            .arg(patterns.join(u'|'), QRegularExpression::escape(QLatin1String(TemporaryMark))));
+        QStringLiteral("\\A(?:%1)[A-Za-z0-9]{6}\\z").arg(stems.join(u'|')));
     const QDir dir(folder);
     int removed = 0;
     const QStringList entries =

@@ -93,7 +93,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = n
 
 // Removes the temporary files that saves of `names` in `folder` left behind
 // when they were killed before the rename: "<name>.tumblewick-save-XXXXXX"
-// exactly, an ordinary file of this user's. A file that a running save still
+// exactly (a name too long for the mark cut as a save cuts it), an ordinary
+// file of this user's. A file that a running save still
 // holds is left alone, and so is every other file, whatever its name.
 // Returns how many went.
 int removeLeftovers(const QString &folder, const QStringList &names);
