@@ -48,6 +48,10 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian)
 TEST_PACKAGES+=(wamerican-small wbritish-small wamerican wbritish wamerican-large wbritish-large)
 # The source format check.
 TEST_PACKAGES+=(clang-format)
+# The German word list's sources, so that the suite checks that its
+# generator gives the shipped list byte for byte: the Hunspell dictionary,
+# unmunch, which expands its flags, and the thesaurus.
+TEST_PACKAGES+=(hunspell-de-de hunspell-tools mythes-de)
 # Benchmarks: Google Benchmark; the start-up timer needs Xlib, a private X
 # server and a session bus.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth dbus-daemon)
