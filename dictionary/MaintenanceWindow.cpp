@@ -1,5 +1,6 @@
 #include "dictionary/MaintenanceWindow.h"
 
+#include "common/core/language.h"
 #include "common/core/numbers.h"
 #include "common/core/textfile.h"
 #include "common/core/wordbound.h"
@@ -254,8 +255,10 @@ void MaintenanceWindow::clearTable() {
     showCountPlain();
 }
 
+// In the alphabetical order of the language in use: by byte value in
+// English, "ä" with "a" in German.
 void MaintenanceWindow::sortTable() {
-    words().sortAscending();
+    words().sortAscending(Language::current());
 }
 
 void MaintenanceWindow::removeWordsWithApostrophes() {

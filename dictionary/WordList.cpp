@@ -1,5 +1,8 @@
 #include "dictionary/WordList.h"
 
+#include "common/core/language.h"
+
+#include <QCollator>
 #include <algorithm>
 #include <numeric>
 
@@ -67,11 +70,37 @@ void WordList::removeIf(const std::function<bool(std::string_view)> &pred) {
 }
 
 void WordList::sortAscending() {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<size_t> order(m_rows.size());
     std::iota(order.begin(), order.end(), size_t(0));
     std::stable_sort(order.begin(), order.end(),
                      [this](size_t a, size_t b) { return m_rows[a] < m_rows[b]; });
+    reorder(order);
+}
+
+void WordList::sortAscending(const QString &language) {
+    if (language == QLatin1String("en")) {
+        sortAscending();
+        return;
+    }
+    QCollator collator(Language::locale(language));
+    // One key per row, not one conversion per comparison.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const std::string_view row = m_rows[i];
+        keys.push_back(collator.sortKey(QString::fromUtf8(row.data(), qsizetype(row.size()))));
+    }
+    std::vector<size_t> order(m_rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : m_rows[a] < m_rows[b];
+    });
+    reorder(order);
+}
+
+void WordList::reorder(const std::vector<size_t> &order) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The views keep a few persistent indexes (selection, current row): each
     // follows its row to its new place.
     std::vector<int> newRow(order.size());

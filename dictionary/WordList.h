@@ -42,10 +42,14 @@ public:
     void removeIf(const std::function<bool(std::string_view)> &pred);
     // Fixit: removes every row that holds an apostrophe (the byte 0x27).
     void removeWordsWithApostrophes();
-    // Sorts ascending by byte value (for lower-case words, alphabetical order),
-    // equal words keeping their order. A selected or current row stays on its
-    // word.
+    // Sorts ascending by byte value (for lower-case words, alphabetical order
+    // in English), equal words keeping their order. A selected or current row
+    // stays on its word.
     void sortAscending();
+    // Sorts ascending in the alphabetical order of a language: by byte value
+    // in English, as above; in another language by its collation (German:
+    // "ä" with "a", "ß" as "ss"), words that collate alike by byte value.
+    void sortAscending(const QString &language);
 
     // The words of a text typed or pasted into the entry field. The
     // dictionary file holds one word per line, so a word never holds a line
@@ -57,5 +61,8 @@ public:
     static constexpr qsizetype kMaxShownBytes = 200;
 
 private:
+    // Puts row order[k] at row k, the views' persistent indexes following.
+    void reorder(const std::vector<size_t> &order);
+
     PackedLines m_rows;
 };

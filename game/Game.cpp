@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "common/core/language.h"
 #include "common/core/packedlines.h"
 #include "common/widgets/sound.h"
 #include "game/Preferences.h"
@@ -75,9 +76,12 @@ static qsizetype findLetter(const QStringList &pot, const QString &letter) {
     return -1;
 }
 
-Game::Verdict Game::checkEntry(const QString &entry, const QString &potText, const QString &word) {
+Game::Verdict Game::checkEntry(const QString &typed, const QString &potText, const QString &drawn,
+                               const LetterFolding &folding) {
+    const QString entry = folding.fold(typed);
+    const QString word = folding.fold(drawn);
     const QStringList letters = Scrambler::characters(entry);
-    QStringList pot = Scrambler::characters(potText);
+    QStringList pot = Scrambler::characters(folding.fold(potText));
     if (pot.isEmpty() || letters.size() != pot.size())
         return Verdict::WrongLength;
     for (const QString &c : letters) {
@@ -189,13 +193,14 @@ bool Game::startTurn() {
 Game::Verdict Game::enterWord(const QString &entry) {
     if (!allows(Command::EnterWord))
         return Verdict::NoTurn;
-    const Verdict verdict = checkEntry(entry, m_scramble, m_word);
+    const Verdict verdict =
+        checkEntry(entry, m_scramble, m_word, LetterFolding::forLanguage(Language::current()));
     if (verdict != Verdict::Correct) {
         emit message(bannerText(verdict));
         return verdict;
     }
     ++m_wordsThisTurn;
-    const qint32 points = pointsFor(entry);
+    const qint32 points = pointsFor(m_word);
     m_pointsThisTurn += points;
     m_totalPoints += points;
     emit countersChanged(m_wordsThisTurn, m_pointsThisTurn, m_totalPoints);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/letterfolding.h"
 #include "game/Random.h"
 
 #include <QObject>
@@ -118,14 +119,18 @@ public:
     // The checks on an entry, in order: the number of letters, each letter
     // taken from the pot (capitals match small letters, each pot letter
     // serves once), then the word itself, compared without regard to case.
-    // An empty pot matches nothing, not even an empty entry.
-    static Verdict checkEntry(const QString &entry, const QString &pot, const QString &word);
+    // An empty pot matches nothing, not even an empty entry. The entry, the
+    // pot and the word are judged folded: with German folding "strasse"
+    // is the word "straße" (a pot with ß holds ss).
+    static Verdict checkEntry(const QString &entry, const QString &pot, const QString &word,
+                              const LetterFolding &folding = LetterFolding());
     // The banner a verdict shows; empty for Correct and NoTurn.
     static QString bannerText(Verdict verdict);
     // Whether a game's total enters the top ten: it must be above 0 and beat
     // the tenth score (which is only looked at for such a total).
     static bool entersTopTen(qint32 total, const std::function<double()> &tenthScore);
-    // A correct word scores 10 points plus one per letter.
+    // A correct word scores 10 points plus one per letter of the word as
+    // drawn ("straße" typed "strasse" scores 16).
     static qint32 pointsFor(const QString &word);
 
     // Where the words come from: the dictionary's rows as they are now, or

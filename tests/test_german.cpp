@@ -1,17 +1,23 @@
 // Tumblewick on a German desktop (run with LANG=de_DE.UTF-8, LANGUAGE=de):
 // German texts, German numbers, the German word list at first launch and on
 // Use Default List, German words with umlauts and ß played as whole
-// letters, and an existing dictionary left as it is.
+// letters, ß typed as ss, Sort Table in German order, and an existing
+// dictionary left as it is.
 #include "testutil.h"
 
 #include "common/core/language.h"
+#include "common/core/letterfolding.h"
 #include "common/core/textfile.h"
 #include "dictionary/DefaultList.h"
+#include "dictionary/WordList.h"
+#include "game/Game.h"
 #include "game/Scrambler.h"
 #include "help/HelpWindow.h"
 
 #include <QLibraryInfo>
 #include <QMenuBar>
+
+Q_DECLARE_METATYPE(Game::Verdict)
 
 class TestGerman : public QObject {
     Q_OBJECT
@@ -84,7 +90,8 @@ private slots:
     }
 
     // Umlauts and ß are letters like any other: one each, typed as they are
-    // (capitals too), and scored by letters.
+    // (capitals too), and scored by letters. ß may be typed ss, and the word
+    // scores its own letters, as drawn: "straße" typed "strasse" is 16.
     void germanWordsPlay_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("typed");
@@ -92,6 +99,9 @@ private slots:
         QTest::newRow("umlaut") << QStringLiteral("bären") << QStringLiteral("bären") << 15;
         QTest::newRow("capital umlaut") << QStringLiteral("öfen") << QStringLiteral("ÖFEN") << 14;
         QTest::newRow("ß") << QStringLiteral("straße") << QStringLiteral("straße") << 16;
+        QTest::newRow("ß typed ss") << QStringLiteral("straße") << QStringLiteral("strasse") << 16;
+        QTest::newRow("ß typed SS") << QStringLiteral("straße") << QStringLiteral("STRASSE") << 16;
+        QTest::newRow("ss typed ß") << QStringLiteral("masse") << QStringLiteral("maße") << 15;
     }
     void germanWordsPlay() {
         QFETCH(QString, word);
@@ -108,6 +118,90 @@ private slots:
         TestUtil::controls(w).yourWord->setText(typed);
         TestUtil::controls(w).enterButton->click();
         QCOMPARE(w->game().totalPoints(), points);
+    }
+
+    // How an entry is judged when ß and ss are alike, and the same entry in
+    // English, where they are not: each check runs on the folded entry, pot
+    // and word, so a pot with ß holds ss.
+    void entriesWithSharpS_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("pot");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Game::Verdict>("german");
+        QTest::addColumn<Game::Verdict>("english");
+        using V = Game::Verdict;
+        const QString strasse = QStringLiteral("straße");
+        const QString pot = QStringLiteral("ßaerts");
+        QTest::newRow("ss for ß") << strasse << pot << "strasse" << V::Correct << V::WrongLength;
+        QTest::newRow("ß as drawn")
+            << strasse << pot << QStringLiteral("straße") << V::Correct << V::Correct;
+        QTest::newRow("capital ẞ")
+            << strasse << pot << QStringLiteral("STRAẞE") << V::Correct << V::Correct;
+        QTest::newRow("ß for ss") << "masse"
+                                  << "assem" << QStringLiteral("maße") << V::Correct
+                                  << V::WrongLength;
+        // The pot's ß gives two s and no more.
+        QTest::newRow("an s too many")
+            << strasse << pot << "strassse" << V::WrongLength << V::WrongLength;
+        QTest::newRow("one s short")
+            << strasse << pot << "strase" << V::WrongLength << V::MissingLetters;
+        QTest::newRow("a letter not in the pot")
+            << strasse << pot << "strasze" << V::MissingLetters << V::WrongLength;
+        // The pot's letters, ß as ss, in another order.
+        QTest::newRow("another word")
+            << strasse << pot << "sastres" << V::NotMyWord << V::WrongLength;
+        QTest::newRow("ß in another place")
+            << strasse << pot << QStringLiteral("sraßte") << V::NotMyWord << V::NotMyWord;
+    }
+    void entriesWithSharpS() {
+        QFETCH(QString, word);
+        QFETCH(QString, pot);
+        QFETCH(QString, entry);
+        QFETCH(Game::Verdict, german);
+        QFETCH(Game::Verdict, english);
+        QCOMPARE(Game::checkEntry(entry, pot, word, LetterFolding::forLanguage("de")), german);
+        QCOMPARE(Game::checkEntry(entry, pot, word, LetterFolding::forLanguage("en")), english);
+        QCOMPARE(Game::checkEntry(entry, pot, word), english);
+    }
+
+    // Sort Table in a German edition sorts the German way ("ä" with "a");
+    // the English order is by byte value, umlauts after "z".
+    void sortTableGermanOrder_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("de") << "de" << QStringList{"apfel", "äpfel", "arzt", "masse", "maße",
+                                                   "ober",  "ofen",  "öl",   "zebra"};
+        QTest::newRow("en") << "en" << QStringList{"apfel", "arzt",  "masse", "maße", "ober",
+                                                   "ofen",  "zebra", "äpfel", "öl"};
+    }
+    void sortTableGermanOrder() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sorted);
+        const QStringList words{"öl",   "maße",  "zebra", "arzt", "äpfel",
+                                "ofen", "masse", "apfel", "ober"};
+        WordList list;
+        for (const QString &w : words)
+            list.append(w);
+        list.sortAscending(language);
+        QStringList got;
+        for (int i = 0; i < list.count(); ++i)
+            got << list.wordAt(i);
+        QCOMPARE(got, sorted);
+    }
+
+    // The button sorts in the language in use.
+    void sortTableButtonSortsTheGermanWay() {
+        TestUtil::ConfigDir dir;
+        QVERIFY(TestUtil::writeBytes(dir.file(Storage::DictionaryFile),
+                                     QStringLiteral("öl\nzebra\näpfel\napfel\n").toUtf8()));
+        TestUtil::Program program;
+        program.start();
+        MaintenanceWindow *m = program.maintenance();
+        TestUtil::controls(m).sortTableButton->click();
+        QStringList got;
+        for (int i = 0; i < m->words().count(); ++i)
+            got << m->words().wordAt(i);
+        QCOMPARE(got, (QStringList{"apfel", "äpfel", "öl", "zebra"}));
     }
 };
 
