@@ -23,8 +23,9 @@ What the dictionary's flags say, and what the list keeps:
     its nominative plural from its plural flags: E (Hund-e, with P making
     the dative Hund-en), R (Kind-er), p (Haus -> Häuser), q (Zeugnis-se);
     without those, N and P (Frage-n, Frau-en), except on a noun in -el,
-    -er, -en with a genitive in -s, whose plural is its singular ("die
-    Lehrer"), so that N makes only the dative ("Lehrern").  E makes only
+    -er, -en or Ge- -e with a genitive in -s, whose plural is its
+    singular ("die Lehrer", "die Gebäude"), so that N makes only the
+    dative ("Lehrern", "Gebäuden").  E makes only
     the old dative singular ("dem Kopfe") when the noun's plural is
     another (R, p, or a plural listed as a stem: "Köpfe") or for the few
     nouns read by hand in E_NOT_PLURAL ("Staat": "Staaten").  F makes
@@ -56,6 +57,8 @@ by hand).  Every word is lower-cased, so a capital never gives away a
 noun; spellings that then coincide ("Essen", "essen") are one word.
 
 Usage:  python3 resources/make_default_words_de.py [--output FILE]
+        python3 resources/make_default_words_de.py --why WORD...
+        (--why tells which steps removed a word, and writes nothing)
         (run from anywhere; needs the packages hunspell-de-de, mythes-de
         and hunspell-tools: apt-get install hunspell-de-de mythes-de
         hunspell-tools)
@@ -78,13 +81,13 @@ class German(hw.Language):
     packages = ("hunspell-de-de", "mythes-de", "hunspell-tools")
     alphabet = frozenset("abcdefghijklmnopqrstuvwxyzäöüß")
     vowels = frozenset("aeiouyäöü")
-    expected_rows = 11347  # from the package versions above; another gives another count
+    expected_rows = 11332  # from the package versions above; another gives another count
     # A word known only as one of these is a word a player need not know.
     rare_labels = frozenset("""
         fachspr. veraltet veraltend geh. lat. engl. franz. ital. span. griech.
         regional schweiz. österr. süddt. norddeutsch bair. ruhrdt. rheinisch
         berlinerisch sächsisch schwäbisch alemannisch fränkisch hessisch
-        westfälisch österr.) selten Amtsdeutsch historisch
+        westfälisch selten Amtsdeutsch historisch
         bot. botanisch zool. zoologisch medizinisch fachsprachlich
     """.split())
     name_labels = frozenset(["Markenname", "Eigenname"])
@@ -252,11 +255,14 @@ class German(hw.Language):
             if not e_plural:
                 for flag in "Rpq":
                     plurals += nominative(flag)
-            el_er = "S" in flags and stem.endswith(("el", "er", "en", "chen", "lein"))
-            if not (plurals or el_er or "E" in flags):
+            same_plural = "S" in flags and (
+                stem.endswith(("el", "er", "en", "chen", "lein"))
+                or (stem.startswith("Ge") and stem.endswith("e")))
+            if not (plurals or same_plural or "E" in flags):
                 # N and P make the plural (Frage-n, Frau-en), but a noun in
-                # -el, -er, -en with a genitive in -s has its singular for a
-                # plural ("die Lehrer"), and N makes the dative ("Lehrern").
+                # -el, -er, -en, or in Ge- -e, with a genitive in -s has its
+                # singular for a plural ("die Lehrer", "die Gebäude"), and N
+                # makes the dative ("den Lehrern", "den Gebäuden").
                 plurals += forms.get("N", []) + forms.get("P", [])
         words += [(f, (singular,), "noun plural") for f in plurals]
         words += [(f, (singular,), "female noun") for f in female]

@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "common/core/language.h"
+#include "common/core/storage.h"
 #include "dictionary/DefaultList.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
@@ -37,6 +38,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTcpServer>
 #include <QUrl>
@@ -191,7 +193,7 @@ private slots:
         const QList<QPair<QString, QString>> wrong{
             {QStringLiteral("x"), QStringLiteral("Nee!")},
             {QString(Scrambler::length(word), absent), QStringLiteral("Buchstabe fehlt!")},
-            {pot, QStringLiteral("Nicht meins!")},
+            {pot, QStringLiteral("Nicht mein Wort!")},
         };
         for (const auto &[entry, banner] : wrong) {
             typeText(entry);
@@ -222,14 +224,14 @@ private slots:
             QVERIFY(TestUtil::runOutTurn(w->game()));
             if (turn == 1) {
                 QTRY_VERIFY(c.answer->isVisible());
-                QCOMPARE(c.banner->text(), QStringLiteral("Zeit um!"));
+                QCOMPARE(c.banner->text(), QStringLiteral("Zeit ist um!"));
                 verifyFits(c.banner);
                 verifyFits(c.wordWasCaption);
                 verifyGerman(w);
                 shoot(w, QStringLiteral("between_turns"));
             }
         }
-        QCOMPARE(c.banner->text(), QStringLiteral("Spiel aus!"));
+        QCOMPARE(c.banner->text(), QStringLiteral("Spiel vorbei!"));
         verifyFits(c.banner);
         CongratulationsWindow *prompt = CongratulationsWindow::existing();
         QVERIFY(prompt);
@@ -251,6 +253,43 @@ private slots:
         shoot(scores, QStringLiteral("high_scores"));
     }
 
+    // A word with ß typed with ss on a Swiss keyboard, which has no ß key:
+    // the word is right and scores its own letters, 10 + 6 for "straße".
+    // An entry one s short is judged on the same letters: too short.
+    void sharpSTypedAsSs() {
+        TestUtil::SoundLog quiet;
+        QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile),
+                                     QStringLiteral("straße\n").toUtf8()));
+        open();
+        TestUtil::GameControls c = TestUtil::controls(w);
+        clickOn(c.startGameButton);
+        QTRY_COMPARE(w->game().phase(), Game::Phase::TurnRunning);
+        QCOMPARE(w->game().word(), QStringLiteral("straße"));
+        QVERIFY(c.letterPot->text().contains(QStringLiteral("ß")));
+        QCOMPARE(QApplication::focusWidget(), c.yourWord);
+        QVERIFY(QProcess::execute(QStringLiteral("setxkbmap"), {"-layout", "ch"}) == 0);
+        auto german = qScopeGuard([] {
+            QProcess::execute(QStringLiteral("setxkbmap"), {"-layout", "de"});
+        });
+        QTest::qWait(500); // the program learns of the new keyboard
+
+        typeText(QStringLiteral("strase"));
+        QTRY_COMPARE(c.yourWord->text(), QStringLiteral("strase"));
+        key(QStringLiteral("Return"));
+        QTRY_COMPARE(c.banner->text(), QStringLiteral("Nee!"));
+
+        typeText(QStringLiteral("strasse"));
+        QTRY_COMPARE(c.yourWord->text(), QStringLiteral("strasse"));
+        shoot(w, QStringLiteral("sharp_s_typed"));
+        key(QStringLiteral("Return"));
+        QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
+        QCOMPARE(c.pointsThisTurn->text(), QStringLiteral("16"));
+        QCOMPARE(c.totalPoints->text(), QStringLiteral("16"));
+        QCOMPARE(c.yourWord->text(), QString());
+        verifyGerman(w);
+        shoot(w, QStringLiteral("sharp_s_scored"));
+    }
+
     // Word Maintenance with the German list counted the German way, Help
     // with its own menus and the German help, About, Self Test and Update.
     void otherWindows() {
@@ -260,8 +299,13 @@ private slots:
         MaintenanceWindow *m = MaintenanceWindow::existing();
         bringToFront(m);
         QCOMPARE(m->windowTitle(), QStringLiteral("Wortliste"));
-        QCOMPARE(m->words().count(), 18750);
-        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("18.750"));
+        // The German list, counted the German way (its size is the
+        // generator's to choose; a "." groups its thousands).
+        const qlonglong german = qlonglong(DefaultList::packedFor(QStringLiteral("de")).size());
+        QVERIFY(german > 10000);
+        QCOMPARE(qlonglong(m->words().count()), german);
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QLocale().toString(german));
+        QVERIFY(TestUtil::controls(m).wordCount->text().contains(u'.'));
         verifyGerman(m);
         shoot(m, QStringLiteral("maintenance"));
 
@@ -363,16 +407,15 @@ private slots:
         QCOMPARE(text, QStringLiteral("Letzte Chance – gleich leere ich die Liste!"));
         QCOMPARE(withoutMnemonic(buttons.join(u',')), QStringLiteral("OK,Abbrechen"));
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
-        QCOMPARE(m->words().count(), 18750);
-        QCOMPARE(TestUtil::controls(m).wordCount->text(), QStringLiteral("18.750"));
+        const qlonglong german = qlonglong(DefaultList::packedFor(QStringLiteral("de")).size());
+        QCOMPARE(qlonglong(m->words().count()), german);
+        QCOMPARE(TestUtil::controls(m).wordCount->text(), QLocale().toString(german));
     }
 
     // Numbers are grouped with "." and the print footer's time stamp is the
     // system's short time and date, the German way.
     void numbersAndDates() {
         QCOMPARE(QLocale().toString(qlonglong(18750)), QStringLiteral("18.750"));
-        QCOMPARE(QLocale().toString(qlonglong(DefaultList::packedFor(QStringLiteral("de")).size())),
-                 QStringLiteral("18.750"));
         QCOMPARE(HelpPrinter::timeStamp(QDateTime(QDate(2024, 6, 3), QTime(14, 5))),
                  QStringLiteral("14:05, 03.06.24"));
     }

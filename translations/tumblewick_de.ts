@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Sr. Beta Tester</source>
-        <translation>Erster Betatester</translation>
+        <translation>Chef-Betatester</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -106,15 +106,15 @@
     </message>
     <message>
         <source>Not my word!</source>
-        <translation>Nicht meins!</translation>
+        <translation>Nicht mein Wort!</translation>
     </message>
     <message>
         <source>Time&apos;s Up!</source>
-        <translation>Zeit um!</translation>
+        <translation>Zeit ist um!</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Spiel aus!</translation>
+        <translation>Spiel vorbei!</translation>
     </message>
 </context>
 <context>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Next: %1</source>
-        <translation>Nächstes: %1</translation>
+        <translation>Neue Buchstaben: %1</translation>
     </message>
     <message>
         <source>10 seconds left.</source>
@@ -133,19 +133,19 @@
     </message>
     <message>
         <source>Time&apos;s up.</source>
-        <translation>Zeit um.</translation>
+        <translation>Die Zeit ist um.</translation>
     </message>
     <message>
         <source>Time&apos;s up. The word was %1.</source>
-        <translation>Zeit um. Das Wort war %1.</translation>
+        <translation>Die Zeit ist um. Das Wort war %1.</translation>
     </message>
     <message>
         <source>Game over. Total %1 points.</source>
-        <translation>Spiel aus. Insgesamt %1 Punkte.</translation>
+        <translation>Spiel vorbei. Insgesamt %1 Punkte.</translation>
     </message>
     <message>
         <source>Game over. The word was %1. Total %2 points.</source>
-        <translation>Spiel aus. Das Wort war %1. Insgesamt %2 Punkte.</translation>
+        <translation>Spiel vorbei. Das Wort war %1. Insgesamt %2 Punkte.</translation>
     </message>
     <message>
         <source>A new high score!</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>It is a link to &quot;%1&quot;, which does not exist.</source>
-        <translation>Es ist ein Verweis auf „%1“, den es nicht gibt.</translation>
+        <translation>Es ist ein Verweis auf „%1“, aber dieses Ziel gibt es nicht.</translation>
     </message>
     <message>
         <source>It is not an ordinary file.</source>

@@ -284,20 +284,20 @@ def read_word_file(path):
 
 
 class Report:
+    """What each step removed: counts, a few examples, and for each word
+    (lower-case) the steps that removed a form of it, for --why."""
+
     def __init__(self):
         self.steps = collections.OrderedDict()
         self.examples = collections.defaultdict(list)
-        self.why = {}  # word -> the step that removed it (the first time)
+        self.why = collections.defaultdict(list)
         self.kinds = collections.Counter()
 
     def drop(self, step, word):
         self.steps[step] = self.steps.get(step, 0) + 1
-        self.why.setdefault(word, step)
+        self.why[word.lower()].append("%s: %s" % (word, step))
         if len(self.examples[step]) < 12:
             self.examples[step].append(word)
-
-    def note(self, step):
-        self.steps.setdefault(step, 0)
 
 
 # lemma: the lemmas that make the word known (a tuple).
@@ -380,7 +380,7 @@ def build(lang, report=None):
     step("lemma in the thesaurus only as a rare word (labelled %s)"
          % ", ".join(sorted(lang.rare_labels)),
          lambda c: any(not (u.labels & (lang.rare_labels | lang.name_labels)) for u in uses(c)))
-    step("names of places and gods (a thesaurus files them under %s)"
+    step("names of places and gods (the thesaurus files them only under %s)"
          % ", ".join(sorted(lang.place_kinds)),
          lambda c: not (c.kind in lang.name_kinds and place(c)))
     not_words = lang.not_words()
@@ -425,8 +425,19 @@ def main(lang, default_output, argv=None):
     parser.add_argument("--output", default=default_output,
                         help="file to write (default: %(default)s)")
     parser.add_argument("--quiet", action="store_true", help="print nothing but errors")
+    parser.add_argument("--why", nargs="+", metavar="WORD",
+                        help="tell whether each word is in the list, or which steps removed "
+                        "it, and write nothing")
     args = parser.parse_args(argv)
     rows, report, _ = build(lang)
+    if args.why:
+        kept = set(rows)
+        for word in args.why:
+            word = nfc(word.lower())
+            print("%s: %s" % (word, "in the list" if word in kept else "not in the list"))
+            for line in report.why.get(word, []):
+                print("  removed " + line)
+        return
     data = encode(rows, lang)
     if lang.expected_rows is not None and len(rows) != lang.expected_rows:
         sys.exit("error: %d words, expected %d; are the packages (%s) another version?"
