@@ -47,7 +47,8 @@ private slots:
             << "fr" << ecole << ecolePot << "eloce" << V::NotMyWord << V::MissingLetters;
         QTest::newRow("fr too short")
             << "fr" << ecole << ecolePot << "ecol" << V::WrongLength << V::WrongLength;
-        // œ is typed oe: two letters for the pot's one.
+        // œ is typed oe: two letters for the pot's one, so an entry with
+        // one of them is a letter short.
         const QString coeur = QStringLiteral("cœur");
         const QString coeurPot = QStringLiteral("ruœc");
         QTest::newRow("fr œ as written")
@@ -55,7 +56,7 @@ private slots:
         QTest::newRow("fr œ typed oe")
             << "fr" << coeur << coeurPot << "coeur" << V::Correct << V::WrongLength;
         QTest::newRow("fr œ typed o")
-            << "fr" << coeur << coeurPot << "cour" << V::MissingLetters << V::MissingLetters;
+            << "fr" << coeur << coeurPot << "cour" << V::WrongLength << V::MissingLetters;
         QTest::newRow("fr ç typed c")
             << "fr" << QStringLiteral("garçon") << QStringLiteral("nçroga") << "garcon"
             << V::Correct << V::MissingLetters;
