@@ -77,7 +77,7 @@ class Spanish(hw.Language):
     min_uses = 8
     known_source = ("the bilingual dictionary nor in %d synsets of the thesaurus"
                     % min_uses)
-    expected_rows = None
+    expected_rows = 11741  # from the package versions above; another gives another count
     rare_labels = frozenset(["NoRAE", "p. us."])
     marked_name_kinds = frozenset(["name"])
     PLURAL = "S"
@@ -110,7 +110,7 @@ class Spanish(hw.Language):
         return frozenset(w.lower() for w in NOT_WORDS.split())
 
     def obscure_words(self):
-        return frozenset(w.lower() for w in OBSCURE_WORDS.split())
+        return frozenset(w.lower() for w in (OBSCURE_WORDS + ODD_PLURALS).split())
 
     def blocklist(self):
         return hw.read_word_file(os.path.join(HERE, "blocklist_es.txt"))
@@ -119,20 +119,27 @@ class Spanish(hw.Language):
 # Names, brands and abbreviations that the dictionary writes like common
 # words (read by hand).
 NOT_WORDS = """
-    córdoba córdobas japón perú rusia
+    córdoba córdobas irlandas japón jereces perú rusia
 """
 
 # Words the thesaurus lists that few players know: technical terms, rare
 # and dated words (read by hand in samples of the list).
 OBSCURE_WORDS = """
-    abocetar acíbar agareno ajorca alamar andana arúspice astenia babel
-    badea bajel balbucir baldonar balitear barrón bergante butacón cachava
-    cacumen calvero caramida chaira chola coba corajina cuadril cuscurro
-    doladera embaular encentar enrabiar femíneo filfa galbana gracejo habón
-    lenidad mancera manceras marro milocha mogrollo molondra momio oliscar
-    paila patulea pernio procaz prosapia provecto raspajo redrojo refirmar
-    rodera ropón rábida salud segur seise soflamar sonsaca vasar veinte
-    volatín zuncho
+    abocetar acíbar agareno ajorca alamar almijar andana arúspice astenia
+    babel badea bajel balbucir baldonar balitear barrón bergante boira
+    butacón cachava cacumen calvero caramida chaira changar chola coba
+    corajina cuadril cuscurro doladera embaular encentar enrabiar femíneo
+    filfa galbana gracejo habón lenidad mancera manceras marro milocha
+    mogrollo molondra momio oliscar paila patulea pernio procaz prosapia
+    provecto raspajo redrojo refirmar rodera ropón rábida salud segur seise
+    soflamar sonsaca vasar veinte viaticar volatín zuncho
+"""
+
+# Plurals the flags make that read wrong: of months, feasts and numbers
+# ("janviers", "cincos"). Left out as words; their singulars stay.
+ODD_PLURALS = """
+    abriles agostos cincos cuatros doces doses julios mayos nueves ochos
+    onces seises sietes treces
 """
 
 

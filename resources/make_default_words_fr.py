@@ -91,7 +91,7 @@ class French(hw.Language):
     min_uses = 8
     known_source = ("the bilingual dictionary nor in %d synsets of the thesaurus"
                     % min_uses)
-    expected_rows = None
+    expected_rows = 13607  # from the package versions above; another gives another count
     marked_name_kinds = frozenset(["name"])
     no_word_directives = ("ONLYINCOMPOUND",)
 
@@ -162,7 +162,7 @@ class French(hw.Language):
         return frozenset(w.lower() for w in NOT_WORDS.split())
 
     def obscure_words(self):
-        return frozenset(w.lower() for w in OBSCURE_WORDS.split())
+        return frozenset(w.lower() for w in (OBSCURE_WORDS + ODD_PLURALS).split())
 
     def blocklist(self):
         return hw.read_word_file(os.path.join(HERE, "blocklist_fr.txt"))
@@ -171,19 +171,27 @@ class French(hw.Language):
 # Names, brands and abbreviations that the dictionary writes like common
 # words (read by hand).
 NOT_WORDS = """
-    damas guinée
+    damas guinée japon
 """
 
 # Words the thesaurus lists that few players know: technical terms, rare
 # and dated words (read by hand in samples of the list).
 OBSCURE_WORDS = """
-    addendas affiquet ambon ares aède bais batoude benoîte bousin clarines
-    croskill crémone césiums diaclase dols entours exonder feuil flûteau
-    galetas garbure giaour gorgeon gésine lagopède lamier lemme longane
-    lusin malard malis olivine onagres palude panteler plommée poutures
-    praire prou pébroque pœcile quotités ravauder rhodoïd rochet rondache
-    rossolis schahs sextuors sonal strume talmuds tantales thyade trimard
-    tubipore uromètre verlans vibord zoïle éburnéen églogue œdicnème
+    addendas affiquet ambon ares arum aède bais banne batoude benoîte bernes
+    bousin clarines claveau colleter croskill crémone césiums dermes
+    diaclase dols entours ergs exonder fagotin feuil flûteau galetas garbure
+    giaour gorgeon grau gésine hasts lagopède lamier lemme lissages longane
+    lusin malard malis nervis olivine onagres palude panteler plommée
+    poutures praire prou pébroque pœcile quotités ravauder rhodoïd rochet
+    rondache rossolis schahs sextuors sonal strume talmuds tantales thyade
+    théurgie trimard tubipore turion uromètre verlans vibord zoïle éburnéen
+    églogue œdicnème
+"""
+
+# Plurals the flags make that read wrong: of months, feasts and numbers
+# ("janviers", "cincos"). Left out as words; their singulars stay.
+ODD_PLURALS = """
+    aoûts avrils févriers janviers juillets juins octobres ramadans
 """
 
 
