@@ -54,6 +54,9 @@ TEST_PACKAGES+=(clang-format)
 # generator gives the shipped list byte for byte: the Hunspell dictionary,
 # unmunch, which expands its flags, and the thesaurus.
 TEST_PACKAGES+=(hunspell-de-de hunspell-tools mythes-de)
+# The French and Spanish lists' sources: the Hunspell dictionaries, the
+# thesauri and the bilingual dictionaries whose headwords tell everyday words.
+TEST_PACKAGES+=(hunspell-fr-classical mythes-fr dict-freedict-fra-eng hunspell-es mythes-es dict-freedict-spa-eng)
 # Benchmarks: Google Benchmark; the start-up timer needs Xlib, a private X
 # server and a session bus.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth dbus-daemon)

@@ -48,6 +48,26 @@ LANGUAGES = {
         "trailing": True,
         "sources": {"/usr/share/dict/ngerman": "wngerman"},
     },
+    "fr": {
+        "separator": b"\n",
+        "trailing": True,
+        "sources": {
+            "/usr/share/hunspell/fr.dic": "hunspell-fr-classical",
+            "/usr/share/mythes/thes_fr.dat": "mythes-fr",
+            "/usr/share/dictd/freedict-fra-eng.index": "dict-freedict-fra-eng",
+            "/usr/bin/unmunch": "hunspell-tools",
+        },
+    },
+    "es": {
+        "separator": b"\n",
+        "trailing": True,
+        "sources": {
+            "/usr/share/hunspell/es_ES.dic": "hunspell-es",
+            "/usr/share/mythes/th_es_ES_v2.dat": "mythes-es",
+            "/usr/share/dictd/freedict-spa-eng.index": "dict-freedict-spa-eng",
+            "/usr/bin/unmunch": "hunspell-tools",
+        },
+    },
 }
 
 # Fixed properties of a list, where it has them.

@@ -4,7 +4,8 @@
 // menu opened with the mouse, a game played to the top ten, every window
 // and a message box shown, and no English text left in any of them or in
 // what a screen reader hears; Qt's own buttons in the language; numbers and
-// dates the language's way. Each window is saved as a picture in
+// dates the language's way; a built-in word with accents drawn with its
+// real letters and scored typed with and without them. Each window is saved as a picture in
 // $TW_ARTIFACTS (xwin_language_LANGUAGE_SCALE_NAME.png) to be looked at for
 // clipped or overlapping captions.
 // CTest runs it for each language at the scale factors 1 and 2
@@ -55,6 +56,7 @@ struct Edition {
     QString name;                 // filed in the top ten
     QString grouped;              // 29394 as the language writes it
     QString timeStamp;            // 14:05 on 3 June 2024 in the system's short formats
+    QString accented, bare;       // a built-in word with accents, and as typed without
 };
 
 Edition edition(const QString &language) {
@@ -88,6 +90,8 @@ Edition edition(const QString &language) {
         e.name = QStringLiteral("Louise");
         e.grouped = QStringLiteral("29\u202f394");
         e.timeStamp = QStringLiteral("14:05, 03/06/2024");
+        e.accented = QStringLiteral("élève");
+        e.bare = QStringLiteral("eleve");
     } else if (language == QLatin1String("es")) {
         e.menus = {
             {"&Archivo", {"Salir", "Imprimir la ayuda"}},
@@ -116,6 +120,8 @@ Edition edition(const QString &language) {
         e.name = QStringLiteral("Lucia");
         e.grouped = QStringLiteral("29.394");
         e.timeStamp = QStringLiteral("14:05, 3/6/24");
+        e.accented = QStringLiteral("camión");
+        e.bare = QStringLiteral("camion");
     }
     return e;
 }
@@ -349,6 +355,46 @@ private slots:
                     english << QStringLiteral("\"%1\" (English \"%2\")").arg(said, m_english.in(t));
         }
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+    }
+
+    // A built-in word with accents: the Letter Pot shows its real letters,
+    // and it is right typed without its accents and typed as written, each
+    // time scoring 10 and its letters. (The dictionary holds that word
+    // alone, so each word drawn is it.)
+    void accentedWord() {
+        const QString word = m_edition.accented;
+        const PackedLines &builtIn = DefaultList::packedFor(m_edition.language);
+        const QByteArray bytes = word.toUtf8();
+        bool found = false;
+        for (size_t i = 0; i < builtIn.size() && !found; ++i)
+            found = std::string(builtIn[i]) == bytes.toStdString();
+        QVERIFY2(found, qPrintable(word + QStringLiteral(" is not in the built-in list")));
+        QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), bytes + '\n'));
+        TestUtil::SoundLog quiet;
+        open();
+        TestUtil::GameControls c = TestUtil::controls(w);
+        clickOn(c.startGameButton);
+        QTRY_COMPARE(w->game().phase(), Game::Phase::TurnRunning);
+        QCOMPARE(w->game().word(), word);
+        const auto sortedLetters = [](const QString &text) {
+            QStringList letters = Scrambler::characters(text);
+            letters.sort();
+            return letters;
+        };
+        QCOMPARE(sortedLetters(c.letterPot->text()), sortedLetters(word));
+        shoot(w, QStringLiteral("accents_drawn"));
+        const int points = 10 + Scrambler::length(word);
+        const QStringList typings{m_edition.bare, word};
+        for (int i = 0; i < typings.size(); ++i) {
+            typeText(typings[i]);
+            QTRY_COMPARE(c.yourWord->text(), typings[i]);
+            shoot(w, QStringLiteral("accents_typed_%1").arg(i));
+            key(QStringLiteral("Return"));
+            QTRY_COMPARE(c.wordsThisTurn->text(), QString::number(i + 1));
+            QCOMPARE(c.totalPoints->text(), QString::number(points * (i + 1)));
+            QCOMPARE(sortedLetters(c.letterPot->text()), sortedLetters(word));
+        }
+        shoot(w, QStringLiteral("accents_scored"));
     }
 
     // Word Maintenance with the count grouped the language's way, Help with
