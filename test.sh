@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with CTest: the unit
-# tests, the real-window tests (each on an X server of its own), each fuzz
-# target for a few seconds, the install, package and format checks; then the
-# unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build/asan). Arguments go to every ctest run (./test.sh -R keyboard).
+# Installs what is missing, builds, and runs every test with CTest: the
+# real-window tests (each on an X server of its own), each fuzz target for a
+# few seconds, the install, package, format and word-list checks from build/
+# (a Release build); the unit tests, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, from build/asan. Arguments go to every ctest run
+# (./test.sh -R keyboard).
 #
 # The machine has few cores, so nothing waits that need not: the real-window
 # tests (label e2e), the longest and mostly waiting for the program, start as
@@ -71,8 +72,8 @@ in_background "ctest build/ e2e" "$LOGS/e2e-tests.log" \
 
 timed "build/: the rest" bash scripts/setup.sh build tests
 timed "build/fuzz" bash scripts/setup.sh build fuzz
-in_background "ctest build/ all but e2e" "$LOGS/other-tests.log" \
-  --test-dir build --output-on-failure -LE e2e -j"$JOBS" "$@"
+in_background "ctest build/ checks and fuzz" "$LOGS/other-tests.log" \
+  --test-dir build --output-on-failure -LE 'e2e|unit' -j"$JOBS" "$@"
 
 timed "build/asan: unit tests" bash scripts/setup.sh build asan
 status=0

@@ -8,7 +8,9 @@
 # and the yardstick once more with the Qt libraries Tumblewick links beyond
 # Widgets (Multimedia, Network, PrintSupport) preloaded. Tumblewick launches
 # three ways: first launch (empty config folder), second launch (the files the
-# first wrote), and with a 1,000,000-word dictionary file.
+# first wrote), and with a 1,000,000-word dictionary file; and first and
+# second launch on a German, a French and a Spanish desktop (each with its
+# translation and its word list).
 # The launches take turns (one of each kind per round), so a busy moment of
 # the machine falls on all of them alike.
 #   scripts/bench_startup.sh [runs]        (default 20 rounds)
@@ -65,7 +67,11 @@ EXTRA_LIBS="$(ldd "$APP" | awk '/libQt6(Multimedia|Network|PrintSupport)\.so/ {p
 launch() { # kind title program config-folder [preload]
   local out lang="${LAUNCH_LANG:-C}"
   local locale="C.UTF-8"
-  [ "$lang" = de ] && locale="de_DE.UTF-8"
+  case "$lang" in
+    de) locale="de_DE.UTF-8" ;;
+    fr) locale="fr_FR.UTF-8" ;;
+    es) locale="es_ES.UTF-8" ;;
+  esac
   out=$(LANG="$locale" LC_ALL="$locale" LANGUAGE="${LAUNCH_LANG:-}" LD_PRELOAD="${5:-}" \
         XDG_CONFIG_HOME="$4" "$TIMER" "$2" "$SETTLE_MS" "$3") || {
     echo "launch of $3 failed" >&2; return 1; }
@@ -85,6 +91,11 @@ for _ in $(seq 1 "$RUNS"); do
   rm -rf "$WORK/cfgde"; mkdir -p "$WORK/cfgde"
   LAUNCH_LANG=de launch firstde Tumblewick "$APP" "$WORK/cfgde"
   LAUNCH_LANG=de launch secondde Tumblewick "$APP" "$WORK/cfgde"
+  for l in fr es; do
+    rm -rf "$WORK/cfg$l"; mkdir -p "$WORK/cfg$l"
+    LAUNCH_LANG=$l launch "first$l" Tumblewick "$APP" "$WORK/cfg$l"
+    LAUNCH_LANG=$l launch "second$l" Tumblewick "$APP" "$WORK/cfg$l"
+  done
 done
 
 python3 - "$WORK" "$RUNS" "$SETTLE_MS" <<'PY'
@@ -101,7 +112,11 @@ kinds = [("label", "QLabel alone"),
          ("second", "Tumblewick, second launch"),
          ("million", "Tumblewick, 1,000,000 words"),
          ("firstde", "Tumblewick German, first launch"),
-         ("secondde", "Tumblewick German, second")]
+         ("secondde", "Tumblewick German, second"),
+         ("firstfr", "Tumblewick French, first launch"),
+         ("secondfr", "Tumblewick French, second"),
+         ("firstes", "Tumblewick Spanish, first launch"),
+         ("secondes", "Tumblewick Spanish, second")]
 res = {k: load(k) for k, _ in kinds}
 base_ms, base_mb = statistics.median(res["menubar"][0]), res["menubar"][1]
 print(f"launch to MapNotify, {runs} launches each, settle {settle} ms before RSS")

@@ -13,7 +13,9 @@
 #   packages program|test|bench    only the packages
 #   build TREE [TARGET...]         only one tree, packages assumed:
 #              program  build/, the program alone
-#              tests    build/, everything its tests run (or the TARGETs)
+#              tests    build/, everything its tests run but the unit
+#                       tests (which ./test.sh runs from build/asan), or
+#                       the TARGETs (unit_tests: all the unit tests)
 #              bench    build/, the benchmarks and the program
 #              fuzz     build/fuzz, the libFuzzer targets (clang)
 #              asan     build/asan, the unit tests with AddressSanitizer and
@@ -44,12 +46,17 @@ TEST_PACKAGES+=(clang libclang-rt-14-dev)
 # Install and package checks: desktop entry and metainfo validators, the
 # Debian package tools, lintian.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file lintian)
+# The word-list generators' sources, for the check that they reproduce the lists.
+TEST_PACKAGES+=(wamerican-small wbritish-small wamerican wbritish wamerican-large wbritish-large)
 # The source format check.
 TEST_PACKAGES+=(clang-format)
 # The German word list's sources, so that the suite checks that its
 # generator gives the shipped list byte for byte: the Hunspell dictionary,
 # unmunch, which expands its flags, and the thesaurus.
 TEST_PACKAGES+=(hunspell-de-de hunspell-tools mythes-de)
+# The French and Spanish lists' sources: the Hunspell dictionaries, the
+# thesauri and the bilingual dictionaries whose headwords tell everyday words.
+TEST_PACKAGES+=(hunspell-fr-classical mythes-fr dict-freedict-fra-eng hunspell-es mythes-es dict-freedict-spa-eng)
 # Benchmarks: Google Benchmark; the start-up timer needs Xlib, a private X
 # server and a session bus.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth dbus-daemon)

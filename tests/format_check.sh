@@ -11,12 +11,15 @@ fi
 mapfile -t files < <(find . \( -path ./build -o -path './build*' -o -path ./.git \) -prune -o \
   \( -name '*.cpp' -o -name '*.h' \) -type f -print | sort)
 status=0
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
-    echo "not formatted: $f"
-    diff -u "$f" <(clang-format "$f") | head -20
-    status=1
-  fi
-done
+# One clang-format for every file; file by file only to show what drifts.
+if ! clang-format --dry-run -Werror "${files[@]}" >/dev/null 2>&1; then
+  for f in "${files[@]}"; do
+    if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
+      echo "not formatted: $f"
+      diff -u "$f" <(clang-format "$f") | head -20
+      status=1
+    fi
+  done
+fi
 [ "$status" -eq 0 ] && echo "${#files[@]} files formatted"
 exit "$status"

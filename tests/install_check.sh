@@ -25,6 +25,12 @@ for size in 16 32 48 64 128 256; do
   [ -f "$png" ] || fail "no ${size}px icon"
   head -c 8 "$png" | od -An -c | grep -q 'P   N   G' || fail "$png is not a PNG"
 done
+# The word lists of other languages, data files read at run time, each the
+# same bytes as the list in resources/.
+for lang in de fr es; do
+  cmp -s "$PREFIX/share/tumblewick/words/$lang.txt" \
+    "$(dirname "$0")/../resources/defaultwords_$lang.txt" || fail "the $lang word list"
+done
 page="$PREFIX/share/man/man6/tumblewick.6.gz"
 [ -f "$page" ] || fail "no manual page"
 if command -v man >/dev/null; then

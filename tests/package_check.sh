@@ -80,10 +80,13 @@ for f in $(cd "$WORK/inst" && find . -type f ! -path ./bin/tumblewick); do
   cmp -s "$WORK/inst/$f" "$WORK/root/usr/$f" || fail "$f differs from the installed one"
 done
 [ "$(readlink "$WORK/root/usr/games/tumblewick")" = ../bin/tumblewick ] || fail "usr/games/tumblewick"
-# The German word list, a data file of its own, and its licence named.
-[ -s "$WORK/root/usr/share/tumblewick/words/de.txt" ] || fail "the German word list is missing"
-grep -q "^Files: resources/defaultwords_de.txt" "$WORK/root/usr/share/doc/tumblewick/copyright" \
-  || fail "the copyright file does not name the German word list"
+# The German, French and Spanish word lists, data files of their own, and
+# their licences named.
+for lang in de fr es; do
+  [ -s "$WORK/root/usr/share/tumblewick/words/$lang.txt" ] || fail "the $lang word list is missing"
+  grep -q "^Files: resources/defaultwords_$lang.txt" "$WORK/root/usr/share/doc/tumblewick/copyright" \
+    || fail "the copyright file does not name the $lang word list"
+done
 [ -x "$WORK/root/usr/bin/tumblewick" ] || fail "usr/bin/tumblewick is not executable"
 file -b "$WORK/root/usr/bin/tumblewick" | grep -q ', stripped' || fail "the binary is not stripped"
 gzip -t "$WORK/root/usr/share/doc/tumblewick/changelog.gz" || fail "changelog.gz"

@@ -184,12 +184,15 @@ private slots:
     void mainWindow() {
         QVERIFY(writeBytes(m_config->file(Storage::DictionaryFile), "cat\n"));
         GameWindow *w = m_program->start();
-        // The banner's messages, and counters and turns at their widest.
+        // The banner's messages in the language in use, and counters and
+        // turns at their widest.
         const QMap<QLabel *, QStringList> texts{
             {TestUtil::controls(w).banner,
-             {QStringLiteral("Nope!"), QStringLiteral("Missing Letters!"),
-              QStringLiteral("Not my word!"), QStringLiteral("Time's Up!"),
-              QStringLiteral("Game Over!")}},
+             {Game::bannerText(Game::Verdict::WrongLength),
+              Game::bannerText(Game::Verdict::MissingLetters),
+              Game::bannerText(Game::Verdict::NotMyWord),
+              QCoreApplication::translate("Game", "Time's Up!"),
+              QCoreApplication::translate("Game", "Game Over!")}},
             {TestUtil::controls(w).secondsLeft, {QStringLiteral("90")}},
             {TestUtil::controls(w).turnNumber, {QStringLiteral("5")}},
             {TestUtil::controls(w).wordsThisTurn, {QStringLiteral("99")}},
@@ -199,8 +202,9 @@ private slots:
 
     void maintenance() {
         MaintenanceWindow *m = m_program->maintenance();
-        // The default list's size, grouped.
-        verifyFits(m, {{TestUtil::controls(m).wordCount, {QStringLiteral("29,394")}}});
+        // The English list's size (the largest built in), grouped as the
+        // language groups it.
+        verifyFits(m, {{TestUtil::controls(m).wordCount, {QLocale().toString(29394)}}});
     }
 
     void highScores() { verifyFits(m_program->highScores()); }
@@ -228,8 +232,9 @@ private slots:
     // Made without sending the request.
     void update() {
         UpdateWindow u(m_program->boxes, {});
-        verifyFits(&u, {{TestUtil::controls(&u).statusLabel,
-                         {QStringLiteral("This version is current.")}}});
+        verifyFits(&u,
+                   {{TestUtil::controls(&u).statusLabel,
+                     {QCoreApplication::translate("UpdateWindow", "This version is current.")}}});
     }
 };
 

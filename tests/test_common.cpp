@@ -56,8 +56,12 @@ private slots:
         QTest::newRow("underscore form") << QStringList{"de_CH"} << "de";
         QTest::newRow("English") << QStringList{"en-US", "en"} << "en";
         QTest::newRow("C") << QStringList{"C"} << "en";
-        QTest::newRow("French, then German") << QStringList{"fr-FR", "fr", "de-DE"} << "de";
-        QTest::newRow("French only") << QStringList{"fr-FR", "fr"} << "en";
+        QTest::newRow("French, France") << QStringList{"fr-FR", "fr"} << "fr";
+        QTest::newRow("French, Canada") << QStringList{"fr-CA"} << "fr";
+        QTest::newRow("Spanish, Spain") << QStringList{"es-ES", "es"} << "es";
+        QTest::newRow("Spanish, Mexico") << QStringList{"es-MX"} << "es";
+        QTest::newRow("Italian, then German") << QStringList{"it-IT", "it", "de-DE"} << "de";
+        QTest::newRow("Italian only") << QStringList{"it-IT", "it"} << "en";
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
         QTest::newRow("none") << QStringList{} << "en";
     }
@@ -79,6 +83,10 @@ private slots:
                                 << "1.000.000";
         QTest::newRow("German, Switzerland") << "de_CH"
                                              << "1.000.000";
+        QTest::newRow("French") << "fr_FR"
+                                << "1\u202f000\u202f000";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "1.000.000";
     }
     void groupedInTheLanguageInUse() {
         QFETCH(QString, locale);

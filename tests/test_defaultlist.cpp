@@ -69,16 +69,25 @@ private slots:
         QVERIFY(std::binary_search(w.begin(), w.end(), std::string("alabama")));
     }
 
-    // The German list, a file beside the program: lower-case words of four
-    // to eight letters, umlauts and ß as letters, each in its composed form,
-    // each with two different letters (so it scrambles), sorted, no word
-    // twice.
-    void germanList() {
-        const PackedLines &rows = DefaultList::packedFor(QStringLiteral("de"));
-        QVERIFY2(rows.size() > 10000, "the German list is found beside the program");
+    // The German, French and Spanish lists, files beside the program:
+    // lower-case words of four to eight letters, the language's own letters
+    // as letters, each in its composed form, each with two different letters
+    // (so it scrambles), sorted, no word twice.
+    void languageLists_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("de") << "de" << QStringLiteral("äöüß");
+        QTest::newRow("fr") << "fr" << QStringLiteral("àâäéèêëîïôöùûüÿçœæ");
+        QTest::newRow("es") << "es" << QStringLiteral("áéíóúüñ");
+    }
+    void languageLists() {
+        QFETCH(QString, language);
+        QFETCH(QString, own);
+        const PackedLines &rows = DefaultList::packedFor(language);
+        QVERIFY2(rows.size() > 10000, "the list is found beside the program");
         QVERIFY(&rows != &DefaultList::packed());
-        const QString letters = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzäöüß");
-        int withUmlaut = 0;
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz") + own;
+        int withOwnLetter = 0;
         std::string previous;
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string row(rows[i]);
@@ -88,12 +97,15 @@ private slots:
             QVERIFY2(word == word.normalized(QString::NormalizationForm_C), row.c_str());
             const int length = Scrambler::length(word);
             QVERIFY2(length >= 4 && length <= 8, row.c_str());
-            for (QChar c : word)
+            bool hasOwn = false;
+            for (QChar c : word) {
                 QVERIFY2(letters.contains(c), row.c_str());
+                hasOwn = hasOwn || own.contains(c);
+            }
             QVERIFY2(Scrambler::canScramble(word), row.c_str());
-            withUmlaut += word.contains(QRegularExpression(QStringLiteral("[äöüß]")));
+            withOwnLetter += hasOwn;
         }
-        QVERIFY(withUmlaut > 1000);
+        QVERIFY(withOwnLetter > 1000);
     }
 
     // A language without a list of its own plays with the English one.

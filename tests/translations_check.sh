@@ -29,5 +29,26 @@ for ts in "$SRC"/translations/tumblewick_*.ts; do
     status=1
   fi
 done
+# Each translation keeps its text's placeholders (%1, %2...) and, where the
+# text has a keyboard accelerator (&File), has one too.
+if ! python3 - "$SRC"/translations/tumblewick_*.ts <<'PY'
+import re, sys
+import xml.etree.ElementTree as ET
+bad = 0
+for path in sys.argv[1:]:
+    for message in ET.parse(path).iter("message"):
+        source = message.findtext("source") or ""
+        translation = message.findtext("translation") or ""
+        def marks(text):
+            return sorted(re.findall(r"%\d", text)), len(re.findall(r"&(?!&)", text.replace("&&", "")))
+        if marks(source) != marks(translation):
+            print(f"{path.rsplit('/', 1)[-1]}: \"{translation}\" does not keep the placeholders "
+                  f"or the accelerator of \"{source}\"")
+            bad = 1
+sys.exit(bad)
+PY
+then
+  status=1
+fi
 [ "$status" -eq 0 ] && echo "translations complete and up to date"
 exit "$status"

@@ -4,9 +4,11 @@
 
 // Letters a player's keyboard may lack, and what the player types for them
 // instead: one table per language, all in letterfolding.cpp. German: ß may
-// be typed ss (Swiss keyboards have no ß). A typed word is judged after both
-// it and the drawn word are folded, so "strasse" and "straße" are the same
-// word. English folds nothing.
+// be typed ss (Swiss keyboards have no ß); French and Spanish accented
+// letters may be typed bare ("ecole" for "école"), French œ as oe; Spanish ñ
+// never folds. A typed word is judged after both it and the drawn word are
+// folded, so "strasse" and "straße" are the same word. English folds
+// nothing.
 class LetterFolding {
 public:
     struct Pair {

@@ -70,11 +70,14 @@ class Affixes:
         return flag is not None and flag in flags
 
 
-Entry = collections.namedtuple("Entry", "stem flags")
+# morph: the morphological fields after the flags ("po:nom is:fem"), where
+# the dictionary gives them.
+Entry = collections.namedtuple("Entry", "stem flags morph", defaults=("",))
 
 
 def read_dic(path, affixes):
-    """The entries of a .dic file in file order: (stem, frozenset of flags)."""
+    """The entries of a .dic file in file order: (stem, frozenset of flags,
+    morphological fields)."""
     entries = []
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -84,10 +87,11 @@ def read_dic(path, affixes):
         if not line.strip() or line[0] in "\t#":
             continue
         field = line.split("\t")[0].split(" ")[0]
+        morph = " ".join(line[len(field):].split())
         # "/" starts the flags; "\/" is a slash in the word.
         m = re.match(r"((?:[^/\\]|\\.)*)(?:/(.*))?$", field)
         stem = m.group(1).replace("\\/", "/")
-        entries.append(Entry(nfc(stem), affixes.flags(m.group(2) or "")))
+        entries.append(Entry(nfc(stem), affixes.flags(m.group(2) or ""), morph))
     return entries
 
 
@@ -136,17 +140,28 @@ class Thesaurus:
 
     A synset is a line "-|term|term|..."; a term is a word or phrase with
     labels in brackets: "Köter (ugs.)", "Edukt (veraltet)", "Staat
-    (Oberbegriff)".  Phrases are skipped: only single words are looked up."""
+    (Oberbegriff)".  Phrases are skipped: only single words are looked up.
+    Some thesauri start a synset with its part of speech instead of "-"
+    ("(Nom)|chanvre|jute") and do not repeat the headword ("abaca|1")
+    in its synsets: with headwords=True each headword is a use too,
+    without labels.  encoding: the .dat file's, as its first line says."""
 
     LABEL = re.compile(r"\s*\(([^()]*)\)\s*")
     BROADER = "Oberbegriff"
 
-    def __init__(self, path):
+    HEADWORD = re.compile(r"([^|(]+)\|[0-9]+$")
+
+    def __init__(self, path, encoding="utf-8", headwords=False):
         self.uses = collections.defaultdict(list)
-        with open(path, encoding="utf-8", errors="replace") as f:
+        with open(path, encoding=encoding, errors="replace") as f:
             lines = f.read().split("\n")
+        if headwords:
+            for line in sorted(set(lines)):
+                m = self.HEADWORD.match(line)
+                if m and " " not in m.group(1).strip():
+                    self.uses[nfc(m.group(1).strip()).lower()].append(Use(frozenset(), frozenset()))
         # Each synset is listed under each of its words: read it once.
-        for line in sorted({line for line in lines if line.startswith("-|")}):
+        for line in sorted({line for line in lines if line.startswith(("-|", "(")) and "|" in line}):
             terms = []
             for term in line.split("|")[1:]:
                 labels = set()
@@ -160,6 +175,25 @@ class Thesaurus:
                     # has "Gelb" but no adjective "gelb" (it lists no word
                     # without a synonym).
                     self.uses[word.lower()].append(Use(labels, broader))
+
+    def keep_common(self, min_uses):
+        """Forgets the words found in fewer than min_uses synsets (the
+        headword line counting as one): a word that many synsets name is
+        a common one ("difficile", "feliz"), one that only its own entry
+        names is most often a rare one ("garbure")."""
+        self.uses = collections.defaultdict(
+            list, {w: u for w, u in self.uses.items() if len(u) >= min_uses})
+
+    def add_headwords(self, path):
+        """Counts the headwords of a dictd index (a bilingual dictionary's,
+        "lune<TAB>offset<TAB>length") as uses without labels: a small
+        bilingual dictionary lists the everyday words that a thesaurus
+        may lack ("lune", "semana")."""
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                word = nfc(line.split("\t")[0].strip())
+                if word and " " not in word and not word.startswith("00database"):
+                    self.uses[word.lower()].append(Use(frozenset(), frozenset()))
 
     def forms(self, word):
         """The uses of a word, in any case."""
@@ -188,7 +222,16 @@ class Language:
     # name_kinds (parts of speech, as `words` gives them) a name.
     place_kinds = frozenset()
     name_kinds = frozenset()
+    # Kinds of stem (as `kind` gives them) that the dictionary itself marks
+    # as names of people and places or abbreviations.
+    marked_name_kinds = frozenset()
+    # Flags that mark a stem that is no word on its own.  (The French
+    # dictionary puts "need an affix" on nearly every stem, whose flags
+    # then give the stem itself with an empty ending.)
+    no_word_directives = ("ONLYINCOMPOUND", "NEEDAFFIX")
     expected_rows = None
+    # What decides that a lemma is known, for the report.
+    known_source = "the thesaurus"
 
     def prepare(self, entries, affixes, thesaurus):
         """Called once with the whole dictionary before any other method."""
@@ -224,6 +267,9 @@ class Language:
 
     def blocklist(self):
         return frozenset()
+
+    def read_thesaurus(self):
+        return Thesaurus(self.thesaurus)
 
 
 def read_word_file(path):
@@ -266,7 +312,7 @@ def build(lang, report=None):
     report = report or Report()
     affixes = Affixes(lang.aff)
     entries = read_dic(lang.dic, affixes)
-    thesaurus = Thesaurus(lang.thesaurus)
+    thesaurus = lang.read_thesaurus()
 
     # 1. Stems that are no word of their own, and inflected forms that the
     # dictionary lists as stems.
@@ -276,7 +322,7 @@ def build(lang, report=None):
         if affixes.has(e.flags, "FORBIDDENWORD"):
             report.drop("forbidden spellings", e.stem)
             continue
-        if affixes.has(e.flags, "ONLYINCOMPOUND") or affixes.has(e.flags, "NEEDAFFIX"):
+        if any(affixes.has(e.flags, d) for d in lang.no_word_directives):
             report.drop("stems that exist only inside compounds or with an ending", e.stem)
             continue
         kind = lang.kind(e)
@@ -309,6 +355,8 @@ def build(lang, report=None):
                 report.drop(name, c.word)
         candidates = kept
 
+    step("names and abbreviations (the dictionary marks them)",
+         lambda c: c.kind not in lang.marked_name_kinds)
     step("not letters only", lambda c: c.word.isalpha())
     step("letters outside the alphabet", lambda c: set(c.word.lower()) <= lang.alphabet)
     step("abbreviations", lambda c: not abbreviation(c.word, lang))
@@ -325,7 +373,7 @@ def build(lang, report=None):
         own = [u for u in uses(c) if thesaurus.BROADER not in u.labels]
         return bool(own) and all(u.broader & lang.place_kinds for u in own)
 
-    step("lemma not in the thesaurus", lambda c: bool(uses(c)))
+    step("lemma not in %s" % lang.known_source, lambda c: bool(uses(c)))
     step("lemma in the thesaurus only as a brand or a name (labelled %s)"
          % ", ".join(sorted(lang.name_labels)),
          lambda c: any(not (u.labels & lang.name_labels) for u in uses(c)))
