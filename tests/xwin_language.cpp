@@ -157,14 +157,14 @@ class TestWindowLanguage : public QObject {
     EnglishTexts m_english;
     QString m_scale;
     std::unique_ptr<TestUtil::ConfigDir> m_config;
-    std::unique_ptr<TestUtil::MessageBoxes> m_boxes;
+    std::unique_ptr<TestUtil::FakeDesktop> m_boxes;
     std::unique_ptr<TestUtil::Program> m_program;
     GameWindow *w = nullptr;
 
     // Opens the program on an empty config folder, as at its first launch.
     // The words are drawn in a known order.
-    void open() {
-        m_program = std::make_unique<TestUtil::Program>();
+    void open(GameSounds *sounds = nullptr) {
+        m_program = std::make_unique<TestUtil::Program>(TestUtil::Fakes{m_boxes.get(), sounds});
         w = m_program->start();
         w->game().setRandom(std::make_unique<Random>(20240611u));
         bringToFront(w);
@@ -214,7 +214,7 @@ private slots:
 
     void init() {
         m_config = std::make_unique<TestUtil::ConfigDir>();
-        m_boxes = std::make_unique<TestUtil::MessageBoxes>();
+        m_boxes = std::make_unique<TestUtil::FakeDesktop>();
     }
 
     void cleanup() {
@@ -272,7 +272,7 @@ private slots:
     void gameToTopTen() {
         TestUtil::SoundLog quiet;
         TestUtil::ScreenReader reader;
-        open();
+        open(&quiet);
         TestUtil::GameControls c = TestUtil::controls(w);
         verifyTranslated(w);
         shoot(w, QStringLiteral("main"));
@@ -307,6 +307,7 @@ private slots:
 
         for (int turn = 1; turn <= Game::TurnsPerGame; ++turn) {
             if (turn > 1) {
+                QVERIFY(TestUtil::answerShown(w));
                 key(QStringLiteral("Return")); // Start Turn has the focus
                 QTRY_COMPARE(w->game().turn(), turn);
             }
@@ -322,7 +323,7 @@ private slots:
         }
         QCOMPARE(c.banner->text(), m_edition.banners[4]);
         verifyFits(c.banner);
-        CongratulationsWindow *prompt = CongratulationsWindow::existing();
+        CongratulationsWindow *prompt = m_program->app.congratulationsWindow();
         QVERIFY(prompt);
         QTRY_COMPARE(QApplication::activeWindow(), prompt);
         QCOMPARE(prompt->windowTitle(), m_edition.congratulationsTitle);
@@ -332,7 +333,7 @@ private slots:
         shoot(w->frameGeometry().united(prompt->frameGeometry()), QStringLiteral("game_over"));
         type(m_edition.name);
         key(QStringLiteral("Return"));
-        HighScoresWindow *scores = HighScoresWindow::existing();
+        HighScoresWindow *scores = m_program->app.highScoresWindow();
         QVERIFY(scores);
         QTRY_VERIFY(scores->isVisible());
         QCOMPARE(scores->nameAt(0), m_edition.name);
@@ -371,7 +372,7 @@ private slots:
         QVERIFY2(found, qPrintable(word + QStringLiteral(" is not in the built-in list")));
         QVERIFY(TestUtil::writeBytes(m_config->file(Storage::DictionaryFile), bytes + '\n'));
         TestUtil::SoundLog quiet;
-        open();
+        open(&quiet);
         TestUtil::GameControls c = TestUtil::controls(w);
         clickOn(c.startGameButton);
         QTRY_COMPARE(w->game().phase(), Game::Phase::TurnRunning);
@@ -404,7 +405,7 @@ private slots:
         open();
         App &app = m_program->app;
         app.showMaintenance();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         bringToFront(m);
         QCOMPARE(m->windowTitle(), m_edition.maintenanceTitle);
         QCOMPARE(TestUtil::controls(m).wordCount->text(), QLocale().toString(m->words().count()));
@@ -412,7 +413,7 @@ private slots:
         shoot(m, QStringLiteral("maintenance"));
 
         app.showHelp();
-        HelpWindow *help = HelpWindow::existing();
+        HelpWindow *help = m_program->app.helpWindow();
         QVERIFY(help);
         bringToFront(help);
         QCOMPARE(help->windowTitle(), m_edition.helpTitle);
@@ -436,7 +437,7 @@ private slots:
         key(QStringLiteral("Escape"));
 
         app.showAbout();
-        AboutBox *about = AboutBox::existing();
+        AboutBox *about = m_program->app.aboutBox();
         QVERIFY(about);
         bringToFront(about);
         QCOMPARE(about->windowTitle(), m_edition.aboutTitle);
@@ -444,7 +445,7 @@ private slots:
         shoot(about, QStringLiteral("about"));
 
         app.checkForUpdate();
-        SelfTestWindow *selfTest = SelfTestWindow::existing();
+        SelfTestWindow *selfTest = m_program->app.selfTestWindow();
         QVERIFY(selfTest);
         bringToFront(selfTest);
         QCOMPARE(selfTest->windowTitle(), m_edition.selfTestTitle);
@@ -454,16 +455,19 @@ private slots:
         // The update check waits on a server that never answers.
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
-        UpdateWindow::setFeedUrl(QUrl(
-            QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(silent.serverPort())));
-        UpdateWindow *update = UpdateWindow::instance();
+        UpdateWindow::Feed feed;
+        feed.url = QUrl(
+            QStringLiteral("http://127.0.0.1:%1/Updates/tumblewick.xml").arg(silent.serverPort()));
+        auto *update = new UpdateWindow(*m_boxes, feed);
+        update->setAttribute(Qt::WA_DeleteOnClose);
+        update->check();
+        update->show();
         QVERIFY(QTest::qWaitForWindowExposed(update));
         QTest::qWait(300);
         verifyTranslated(update);
         QCOMPARE(TestUtil::controls(update).statusLabel->text(), m_edition.updateStatus);
         shoot(update, QStringLiteral("update"));
         update->cancel();
-        UpdateWindow::setFeedUrl(QUrl());
     }
 
     // Clear Table's confirmation, shown for real: its text and Qt's buttons
@@ -474,14 +478,14 @@ private slots:
                   "Qt's buttons stay in English");
         open();
         m_program->app.showMaintenance();
-        MaintenanceWindow *m = MaintenanceWindow::existing();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
         bringToFront(m);
         const int words = m->words().count();
         QString text;
         QStringList buttons;
         QStringList english;
         bool shown = false, closed = false;
-        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+        m_boxes->onBox = [&](QMessageBox &box) -> QAbstractButton * {
             box.show();
             shown = QTest::qWaitForWindowExposed(&box);
             if (!shown)
@@ -498,10 +502,10 @@ private slots:
             clickOn(box.button(QMessageBox::Cancel));
             closed = QTest::qWaitFor([&] { return !box.isVisible(); }, 5000);
             return box.clickedButton();
-        });
+        };
         clickOn(TestUtil::controls(m).clearTableButton);
         QTRY_VERIFY(!buttons.isEmpty());
-        MsgBox::setHook(nullptr);
+        m_boxes->onBox = nullptr;
         QVERIFY(shown);
         QVERIFY(closed);
         QCOMPARE(text, m_edition.clearTableText);

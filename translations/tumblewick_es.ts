@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>Dictionary</name>
+    <message>
+        <source>The dictionary starts empty.</source>
+        <translation>El diccionario empieza vacío.</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Tumblewick could not read the file &quot;%1&quot;: %2</source>
@@ -457,15 +464,15 @@
 <context>
     <name>Preferences</name>
     <message>
-        <source>The default settings are used. The file is left as it is unless you change a setting.</source>
-        <translation>Se usan los ajustes predeterminados. El archivo no se tocará a menos que cambies algún ajuste.</translation>
+        <source>The default settings are used.</source>
+        <translation>Se usan los ajustes predeterminados.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoard</name>
     <message>
-        <source>The table starts empty. The file is left as it is until the table changes.</source>
-        <translation>La tabla de récords empieza vacía. El archivo no se tocará hasta que la tabla cambie.</translation>
+        <source>The table starts empty.</source>
+        <translation>La tabla de récords empieza vacía.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +518,18 @@
     <message>
         <source>%1 is a file, not a folder.</source>
         <translation>%1 es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tumblewick is saving its files and has not finished.</source>
+        <translation>Otra copia de Tumblewick está guardando sus archivos y aún no ha terminado.</translation>
+    </message>
+    <message>
+        <source>It could not be read, so it is not replaced.</source>
+        <translation>No se pudo leer, así que no se reemplaza.</translation>
+    </message>
+    <message>
+        <source>%1 The file is not replaced while it cannot be read.</source>
+        <translation>%1 El archivo no se reemplaza mientras no se pueda leer.</translation>
     </message>
 </context>
 <context>

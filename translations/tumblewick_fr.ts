@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>Dictionary</name>
+    <message>
+        <source>The dictionary starts empty.</source>
+        <translation>Le dictionnaire commence vide.</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Tumblewick could not read the file &quot;%1&quot;: %2</source>
@@ -457,15 +464,15 @@
 <context>
     <name>Preferences</name>
     <message>
-        <source>The default settings are used. The file is left as it is unless you change a setting.</source>
-        <translation>Les réglages par défaut s’appliquent. Le fichier reste tel quel tant que vous ne modifiez aucun réglage.</translation>
+        <source>The default settings are used.</source>
+        <translation>Les réglages par défaut s’appliquent.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoard</name>
     <message>
-        <source>The table starts empty. The file is left as it is until the table changes.</source>
-        <translation>Le palmarès repart à vide. Le fichier reste tel quel jusqu’à ce que le palmarès change.</translation>
+        <source>The table starts empty.</source>
+        <translation>Le palmarès commence vide.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +518,18 @@
     <message>
         <source>%1 is a file, not a folder.</source>
         <translation>%1 est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tumblewick is saving its files and has not finished.</source>
+        <translation>Une autre copie de Tumblewick enregistre ses fichiers et n’a pas encore fini.</translation>
+    </message>
+    <message>
+        <source>It could not be read, so it is not replaced.</source>
+        <translation>Il n’a pas pu être lu&#xa0;; il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <source>%1 The file is not replaced while it cannot be read.</source>
+        <translation>%1 Le fichier n’est pas remplacé tant qu’il ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
