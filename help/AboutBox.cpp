@@ -4,9 +4,11 @@
 #include "common/widgets/defaultbutton.h"
 #include "common/widgets/escapecloses.h"
 #include "common/widgets/fonts.h"
+#include "common/widgets/msgbox.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -95,13 +97,30 @@ void AboutBox::showVersion() {
 }
 
 void AboutBox::emailAuthor() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
+    openAddress(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
 }
 
 void AboutBox::visitWebSite() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
+    openAddress(QUrl(QStringLiteral(TW_SITE_URL)));
 }
 
 void AboutBox::openStore() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(TW_STORE_URL)));
+    openAddress(QUrl(QStringLiteral(TW_STORE_URL)));
+}
+
+// The system says nothing when it has no program for an address (a line on
+// the terminal at most): the box says so, with the address to copy.
+void AboutBox::openAddress(const QUrl &url) {
+    if (QDesktopServices::openUrl(url))
+        return;
+    const bool mail = url.scheme() == QLatin1String("mailto");
+    const QString text =
+        mail ? tr("No mail program could be started. You can write to the author at this "
+                  "address:")
+             : tr("No web browser could be started. You can open this address in a browser:");
+    const QString address = mail ? url.path() : url.toString();
+    QMessageBox box(QMessageBox::NoIcon, QString(), text + QStringLiteral("\n\n") + address,
+                    QMessageBox::Ok, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MsgBox::run(box);
 }

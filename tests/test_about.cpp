@@ -8,7 +8,9 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QUrl>
 
 // Stands in for the system's browser and mail program.
@@ -105,6 +107,46 @@ private slots:
         QCOMPARE(urls.opened.first().toString(), address);
         QVERIFY(box->isVisible());
         QCOMPARE(AboutBox::existing(), box);
+    }
+
+    // Without a mail program or a web browser, each button says so in a box
+    // over the About box, naming the address, which can be selected and
+    // copied; the About box stays.
+    void addressShownWithoutBrowserOrMailProgram_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        const QString browser =
+            QStringLiteral("No web browser could be started. You can open this address in a "
+                           "browser:\n\n");
+        QTest::newRow("Email Author")
+            << "PushButton1"
+            << QStringLiteral("No mail program could be started. You can write to the author at "
+                              "this address:\n\n") +
+                   QString::fromLatin1(TW_AUTHOR_MAIL).remove(QStringLiteral("mailto:"));
+        QTest::newRow("Visit Web Site") << "PushButton2" << browser + TW_SITE_URL;
+        QTest::newRow("Support Larkspire") << "Kagi" << browser + TW_STORE_URL;
+    }
+    void addressShownWithoutBrowserOrMailProgram() {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        TestUtil::ConfigDir config;
+        QStringList shown;
+        QWidget *owner = nullptr;
+        Qt::TextInteractionFlags flags;
+        MsgBox::setHook([&](QMessageBox &box) -> QAbstractButton * {
+            shown.append(box.windowTitle() + u'|' + box.text());
+            owner = box.parentWidget();
+            flags = box.textInteractionFlags();
+            return box.button(QMessageBox::Ok);
+        });
+        const auto unhook = qScopeGuard([] { MsgBox::setHook(nullptr); });
+        TestUtil::NoBrowser none;
+        AboutBox *about = AboutBox::instance();
+        about->findChild<QPushButton *>(button)->click();
+        QCOMPARE(shown, QStringList(u'|' + text));
+        QCOMPARE(owner, about);
+        QVERIFY(flags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+        QCOMPARE(AboutBox::existing(), about);
     }
 
     // The addresses stay on a reserved domain until real ones exist, and

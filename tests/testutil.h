@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -219,6 +220,41 @@ struct MessageBoxes {
         });
     }
     ~MessageBoxes() { MsgBox::setHook(nullptr); }
+};
+
+// No web browser or mail program can be found while it lives: PATH leads to
+// a folder of its own that holds only the programs named (the tools a test
+// runs), and the variables that name a browser are unset.
+class NoBrowser {
+public:
+    explicit NoBrowser(const QStringList &keep = {}) {
+        for (const QString &tool : keep)
+            QFile::link(QStandardPaths::findExecutable(tool), m_dir.filePath(tool));
+        for (const char *name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+            m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+    }
+    ~NoBrowser() {
+        for (const Saved &v : m_saved) {
+            if (v.set)
+                qputenv(v.name, v.value);
+            else
+                qunsetenv(v.name);
+        }
+    }
+    NoBrowser(const NoBrowser &) = delete;
+    NoBrowser &operator=(const NoBrowser &) = delete;
+
+private:
+    struct Saved {
+        const char *name;
+        bool set;
+        QByteArray value;
+    };
+    QTemporaryDir m_dir;
+    std::vector<Saved> m_saved;
 };
 
 // Records the sounds played instead of playing them.
