@@ -5,8 +5,10 @@
 #include "common/widgets/desktop.h"
 #include "common/widgets/escapecloses.h"
 #include "common/widgets/fonts.h"
+#include "common/widgets/msgbox.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -86,13 +88,30 @@ AboutBox::AboutBox(Desktop &desktop) : QWidget(nullptr, Qt::Window), m_desktop(d
 }
 
 void AboutBox::emailAuthor() {
-    m_desktop.openUrl(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
+    openAddress(QUrl(QStringLiteral(TW_AUTHOR_MAIL)));
 }
 
 void AboutBox::visitWebSite() {
-    m_desktop.openUrl(QUrl(QStringLiteral(TW_SITE_URL)));
+    openAddress(QUrl(QStringLiteral(TW_SITE_URL)));
 }
 
 void AboutBox::openStore() {
-    m_desktop.openUrl(QUrl(QStringLiteral(TW_STORE_URL)));
+    openAddress(QUrl(QStringLiteral(TW_STORE_URL)));
+}
+
+// The system says nothing when it has no program for an address (a line on
+// the terminal at most): the box says so, with the address to copy.
+void AboutBox::openAddress(const QUrl &url) {
+    if (m_desktop.openUrl(url))
+        return;
+    const bool mail = url.scheme() == QLatin1String("mailto");
+    const QString text =
+        mail ? tr("No mail program could be started. You can write to the author at this "
+                  "address:")
+             : tr("No web browser could be started. You can open this address in a browser:");
+    const QString address = mail ? url.path() : url.toString();
+    QMessageBox box(QMessageBox::NoIcon, QString(), text + QStringLiteral("\n\n") + address,
+                    QMessageBox::Ok, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MsgBox::run(m_desktop, box);
 }

@@ -4,6 +4,7 @@
 class Desktop;
 class QLabel;
 class QPushButton;
+class QUrl;
 
 // About...: the product name, the running version, the credits, and three
 // buttons that hand the author's mail address, the web site and the store's
@@ -15,12 +16,16 @@ public:
     explicit AboutBox(Desktop &desktop);
 
     // The three buttons hand an address set at build time (buildinfo.h) to
-    // the system's mail program or browser, which reports any trouble.
+    // the system's mail program or browser, which reports any trouble. Where
+    // there is none to take it, a box names the address, selectable to be
+    // copied.
     void emailAuthor();
     void visitWebSite();
     void openStore();
 
 private:
+    void openAddress(const QUrl &url);
+
     Desktop &m_desktop;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_versionCaption = nullptr;

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -93,6 +94,47 @@ private slots:
         QCOMPARE(opened, QList<QUrl>({QUrl(address), QUrl(address)}));
         QCOMPARE(opened.first().toString(), address);
         QVERIFY(box->isVisible());
+        QCOMPARE(program.app.aboutBox(), box);
+    }
+
+    // Without a mail program or a web browser, each button says so in a box
+    // over the About box, naming the address, which can be selected and
+    // copied; the About box stays.
+    void addressShownWithoutBrowserOrMailProgram_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        const QString browser =
+            QStringLiteral("No web browser could be started. You can open this address in a "
+                           "browser:\n\n");
+        QTest::newRow("Email Author")
+            << "PushButton1"
+            << QStringLiteral("No mail program could be started. You can write to the author at "
+                              "this address:\n\n") +
+                   QString::fromLatin1(TW_AUTHOR_MAIL).remove(QStringLiteral("mailto:"));
+        QTest::newRow("Visit Web Site") << "PushButton2" << browser + TW_SITE_URL;
+        QTest::newRow("Support Larkspire") << "Kagi" << browser + TW_STORE_URL;
+    }
+    void addressShownWithoutBrowserOrMailProgram() {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        TestUtil::ConfigDir config;
+        TestUtil::Program program;
+        QStringList shown;
+        QWidget *owner = nullptr;
+        Qt::TextInteractionFlags flags;
+        // No program on the desktop takes an address.
+        program.boxes.urlsTaken = false;
+        program.boxes.onBox = [&](QMessageBox &box) -> QAbstractButton * {
+            shown.append(box.windowTitle() + u'|' + box.text());
+            owner = box.parentWidget();
+            flags = box.textInteractionFlags();
+            return box.button(QMessageBox::Ok);
+        };
+        AboutBox *box = about(program);
+        box->findChild<QPushButton *>(button)->click();
+        QCOMPARE(shown, QStringList(u'|' + text));
+        QCOMPARE(owner, box);
+        QVERIFY(flags.testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
         QCOMPARE(program.app.aboutBox(), box);
     }
 

@@ -736,7 +736,7 @@ private slots:
 
         // The real Save dialog, read and cancelled from inside: it shows the
         // folder, and its name field is empty.
-        m_dialogs->realDialogs = true;
+        m_dialogs->real = true;
         QString shownFolder, shownName = QStringLiteral("(no dialog)");
         QTimer poll;
         poll.setInterval(10);

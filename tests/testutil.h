@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -77,8 +78,10 @@ inline void closeAllWindows() {
 // The desktop of the tests: every message box is recorded and answered
 // with the button whose standard role matches `answer` (OK by default)
 // without showing anything; the file and print dialogs answer as the test
-// says (cancelled unless it says more, or Qt's own with `realDialogs`); the
-// addresses handed to the system are recorded.
+// says (cancelled unless it says more); the addresses handed to the system
+// are recorded, and taken unless `urlsTaken` is false. With `real`, all of
+// it goes to the desktop as it is: boxes wait, dialogs show, addresses go
+// to the system.
 struct FakeDesktop : Desktop {
     struct Seen {
         QString title, text, informative;
@@ -100,10 +103,13 @@ struct FakeDesktop : Desktop {
     FileChooser onSaveFile;
     // The print dialog: gets the printer to set up, returns false to cancel.
     std::function<bool(QPrinter &)> onPrint;
-    bool realDialogs = false;
     QList<QUrl> opened;
+    bool urlsTaken = true;
+    bool real = false;
 
     QAbstractButton *runBox(QMessageBox &box) override {
+        if (real)
+            return Desktop::runBox(box);
         Seen s{box.windowTitle(), box.text(), box.informativeText(), box.icon(), {}, {}};
         for (QAbstractButton *b : box.buttons())
             s.buttons.append(b->text());
@@ -121,22 +127,27 @@ struct FakeDesktop : Desktop {
     }
     QString fileToOpen(QWidget *parent, const QString &title, const QString &folder,
                        const QString &filters) override {
-        if (realDialogs)
+        if (real)
             return Desktop::fileToOpen(parent, title, folder, filters);
         return onOpenFile ? onOpenFile(parent, title, folder) : QString();
     }
     QString fileToSave(QWidget *parent, const QString &title, const QString &folder,
                        const QString &filters) override {
-        if (realDialogs)
+        if (real)
             return Desktop::fileToSave(parent, title, folder, filters);
         return onSaveFile ? onSaveFile(parent, title, folder) : QString();
     }
     bool setUpPrinter(QPrinter &printer) override {
-        if (realDialogs)
+        if (real)
             return Desktop::setUpPrinter(printer);
         return onPrint && onPrint(printer);
     }
-    void openUrl(const QUrl &url) override { opened.append(url); }
+    bool openUrl(const QUrl &url) override {
+        if (real)
+            return Desktop::openUrl(url);
+        opened.append(url);
+        return urlsTaken;
+    }
 };
 
 // The game's sounds, recorded by name ("Microwave" at the end of a turn,
@@ -304,6 +315,41 @@ inline QString fileState(const QString &path, int linksToFollow = 8) {
         .arg(followed)
         .arg(qulonglong(st.st_ino));
 }
+
+// No web browser or mail program can be found while it lives: PATH leads to
+// a folder of its own that holds only the programs named (the tools a test
+// runs), and the variables that name a browser are unset.
+class NoBrowser {
+public:
+    explicit NoBrowser(const QStringList &keep = {}) {
+        for (const QString &tool : keep)
+            QFile::link(QStandardPaths::findExecutable(tool), m_dir.filePath(tool));
+        for (const char *name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+            m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+    }
+    ~NoBrowser() {
+        for (const Saved &v : m_saved) {
+            if (v.set)
+                qputenv(v.name, v.value);
+            else
+                qunsetenv(v.name);
+        }
+    }
+    NoBrowser(const NoBrowser &) = delete;
+    NoBrowser &operator=(const NoBrowser &) = delete;
+
+private:
+    struct Saved {
+        const char *name;
+        bool set;
+        QByteArray value;
+    };
+    QTemporaryDir m_dir;
+    std::vector<Saved> m_saved;
+};
 
 // Sends a signal to a child process while it runs. A process that has ended
 // has the id 0, and kill(0, ...) would hit the whole process group, the test

@@ -209,7 +209,7 @@ private slots:
         const QString loaded = files.filePath(QStringLiteral("loaded"));
         const QString saved = files.filePath(QStringLiteral("saved"));
         QVERIFY(TestUtil::writeBytes(loaded + QStringLiteral("/words.txt"), "alpha\nbeta\n"));
-        m_boxes->realDialogs = true; // Qt's own file dialogs
+        m_boxes->real = true; // Qt's own file dialogs
         open();
         m_program->app.showMaintenance();
         MaintenanceWindow *m = m_program->app.maintenanceWindow();

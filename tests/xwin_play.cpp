@@ -7,6 +7,7 @@
 #include "xwin_util.h"
 
 #include "app/App.h"
+#include "common/core/version.h"
 #include "dictionary/MaintenanceWindow.h"
 #include "game/GameWindow.h"
 #include "game/Preferences.h"
@@ -15,13 +16,16 @@
 #include "scores/HighScoresWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -430,6 +434,69 @@ private slots:
         bringToFront(about);
         key(QStringLiteral("Escape"));
         QTRY_VERIFY(!m_program->app.aboutBox());
+    }
+
+    // With no mail program or web browser, Email Author and Visit Web Site
+    // each show a box over the About box that names the address; dragged
+    // over with the mouse, its text is copied with Ctrl+C; after OK the
+    // About box has the keyboard again.
+    void aboutAddressesWithoutBrowser() {
+        open("False\n30\n");
+        m_boxes->real = true; // the boxes show as they are
+        m_program->app.showAbout();
+        AboutBox *about = m_program->app.aboutBox();
+        QVERIFY(about);
+        bringToFront(about);
+        const TestUtil::AboutControls ac = TestUtil::controls(about);
+        TestUtil::NoBrowser none({"xdotool", "xprop", "xwininfo"});
+        const QString mail = QStringLiteral(TW_AUTHOR_MAIL).remove(QStringLiteral("mailto:"));
+        for (const auto &[button, address] :
+             {std::pair(ac.emailButton, mail), std::pair(ac.webSiteButton, QString(TW_SITE_URL))}) {
+            QString owner, copied, shown;
+            bool closedByReturn = false;
+            // The box is modal: it is looked at from within its own loop,
+            // once it has the keyboard.
+            QTimer watch;
+            watch.setInterval(100);
+            QObject::connect(&watch, &QTimer::timeout, about, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || !box->isActiveWindow())
+                    return;
+                watch.stop();
+                // Whatever is found, the box goes, so the test goes on.
+                const auto closing = qScopeGuard([box] {
+                    if (box->isVisible())
+                        box->reject();
+                });
+                QTest::qWait(300); // the window manager places it
+                shown = box->text();
+                owner = xprop(box, QStringLiteral("WM_TRANSIENT_FOR"));
+                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                QVERIFY(label);
+                const QRect text = label->contentsRect();
+                const QPoint from = toServer(label, label->mapToGlobal(text.topLeft()));
+                const QPoint to = toServer(label, label->mapToGlobal(text.bottomRight()));
+                QVERIFY(
+                    xdotool({"mousemove", "--sync", num(from.x()), num(from.y()), "mousedown", "1",
+                             "mousemove", "--sync", num(to.x()), num(to.y()), "mouseup", "1"}));
+                QTest::qWait(100);
+                key(QStringLiteral("ctrl+c"));
+                copied = QApplication::clipboard()->text();
+                if (address == mail)
+                    screenshot(about, QStringLiteral("about_no_mail_program"));
+                key(QStringLiteral("Return")); // OK
+                QTRY_VERIFY(!box->isVisible());
+                closedByReturn = true;
+            });
+            watch.start();
+            clickOn(button);
+            QVERIFY2(shown.endsWith(QStringLiteral("\n\n") + address), qPrintable(shown));
+            QVERIFY2(owner.endsWith(QStringLiteral("0x") + QString::number(about->winId(), 16)),
+                     qPrintable(owner));
+            QVERIFY2(copied.contains(address), qPrintable(copied));
+            QVERIFY(closedByReturn);
+            QTRY_COMPARE(QApplication::activeWindow(), about);
+        }
     }
 };
 

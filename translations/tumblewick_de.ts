@@ -43,6 +43,14 @@
         <source>Support Larkspire</source>
         <translation>Larkspire fördern</translation>
     </message>
+    <message>
+        <source>No mail program could be started. You can write to the author at this address:</source>
+        <translation>Es ließ sich kein E-Mail-Programm starten. Sie erreichen den Autor unter dieser Adresse:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. You can open this address in a browser:</source>
+        <translation>Es ließ sich kein Webbrowser starten. Sie können diese Adresse in einem Browser öffnen:</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>

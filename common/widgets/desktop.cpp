@@ -28,8 +28,8 @@ bool Desktop::setUpPrinter(QPrinter &printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void Desktop::openUrl(const QUrl &url) {
-    QDesktopServices::openUrl(url);
+bool Desktop::openUrl(const QUrl &url) {
+    return QDesktopServices::openUrl(url);
 }
 
 QWidget *Desktop::ownerWindow() const {

@@ -35,8 +35,9 @@ public:
     // The print dialog: sets the printer up; false when the user cancels.
     virtual bool setUpPrinter(QPrinter &printer);
 
-    // Hands a web or mail address to the system, which reports any trouble.
-    virtual void openUrl(const QUrl &url);
+    // Hands a web or mail address to the system; false when no program
+    // took it.
+    virtual bool openUrl(const QUrl &url);
 
     // The program's main window, which boxes belong to when no window of
     // the program is active. The application sets it.
