@@ -43,6 +43,14 @@
         <source>Support Larkspire</source>
         <translation>Apoyar a Larkspire</translation>
     </message>
+    <message>
+        <source>No mail program could be started. You can write to the author at this address:</source>
+        <translation>No se pudo abrir ningún programa de correo. Puedes escribir al autor a esta dirección:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. You can open this address in a browser:</source>
+        <translation>No se pudo abrir ningún navegador web. Puedes abrir esta dirección en un navegador:</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>

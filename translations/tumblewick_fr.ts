@@ -43,6 +43,14 @@
         <source>Support Larkspire</source>
         <translation>Soutenir Larkspire</translation>
     </message>
+    <message>
+        <source>No mail program could be started. You can write to the author at this address:</source>
+        <translation>Aucun logiciel de messagerie n’a pu être lancé. Vous pouvez écrire à l’auteur à cette adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No web browser could be started. You can open this address in a browser:</source>
+        <translation>Aucun navigateur web n’a pu être lancé. Vous pouvez ouvrir cette adresse dans un navigateur&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>
