@@ -295,8 +295,7 @@ private slots:
         }
         QCOMPARE(c.wordsThisTurn->text(), QStringLiteral("0"));
 
-        typeText(word);
-        QTRY_COMPARE(c.yourWord->text(), word);
+        QVERIFY(typeInto(c.yourWord, word));
         key(QStringLiteral("Return"));
         QTRY_COMPARE(c.wordsThisTurn->text(), QStringLiteral("1"));
         const QString points = QString::number(10 + Scrambler::length(word));
@@ -387,8 +386,7 @@ private slots:
         const int points = 10 + Scrambler::length(word);
         const QStringList typings{m_edition.bare, word};
         for (int i = 0; i < typings.size(); ++i) {
-            typeText(typings[i]);
-            QTRY_COMPARE(c.yourWord->text(), typings[i]);
+            QVERIFY(typeInto(c.yourWord, typings[i]));
             shoot(w, QStringLiteral("accents_typed_%1").arg(i));
             key(QStringLiteral("Return"));
             QTRY_COMPARE(c.wordsThisTurn->text(), QString::number(i + 1));
