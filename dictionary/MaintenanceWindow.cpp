@@ -200,6 +200,7 @@ void MaintenanceWindow::showEvent(QShowEvent *event) {
 }
 
 void MaintenanceWindow::closeEvent(QCloseEvent *event) {
+    const MsgBox::Owner owner(this);
     m_dictionary.save();
     event->accept();
 }
@@ -274,6 +275,8 @@ void MaintenanceWindow::loadFile() {
 }
 
 void MaintenanceWindow::replaceWordsFromChosenFile() {
+    // A failure is told over this window once the file dialog has gone.
+    const MsgBox::Owner owner(this);
     const QString title = tr("Select a Text file");
     const QString folder = dialogFolder();
     const QString path = openChooser()
@@ -294,6 +297,7 @@ void MaintenanceWindow::replaceWordsFromChosenFile() {
 }
 
 void MaintenanceWindow::saveFile() {
+    const MsgBox::Owner owner(this);
     const QString folder = dialogFolder();
     const QString path =
         saveChooser() ? saveChooser()(this, QString(), folder)

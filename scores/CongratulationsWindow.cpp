@@ -5,6 +5,7 @@
 #include "common/widgets/appinterface.h"
 #include "common/widgets/defaultbutton.h"
 #include "common/widgets/escapecloses.h"
+#include "common/widgets/msgbox.h"
 #include "scores/ScoreBoard.h"
 #include "scores/ScoreTable.h"
 
@@ -137,6 +138,7 @@ void CongratulationsWindow::enter() {
     AppInterface *app = AppInterface::instance();
     QWidget *table = app ? app->showHighScores(false) : nullptr;
     const int rank = m_board.insert(name, total);
+    const MsgBox::Owner owner(table);
     m_board.save();
     if (rank >= 0)
         Accessibility::announceWhenFocused(

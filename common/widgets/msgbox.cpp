@@ -20,6 +20,20 @@ bool hasHook() {
     return bool(hook());
 }
 
+// The window the innermost living Owner names.
+static QPointer<QWidget> &namedOwner() {
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+Owner::Owner(QWidget *window) : m_previous(namedOwner()) {
+    namedOwner() = window;
+}
+
+Owner::~Owner() {
+    namedOwner() = m_previous;
+}
+
 QAbstractButton *run(QMessageBox &box) {
     // Texts may come from files, the network or the user: markup in them is
     // shown as characters. The secondary text has no format setting of its
@@ -32,7 +46,9 @@ QAbstractButton *run(QMessageBox &box) {
     // manager puts new windows. Should the parent go while the box is up,
     // the box (owned by its caller) is let go of first.
     if (!box.parentWidget()) {
-        if (QWidget *owner = SharedWindows::ownerWindow()) {
+        QWidget *named = namedOwner();
+        if (QWidget *owner =
+                named && named->isVisible() ? named->window() : SharedWindows::ownerWindow()) {
             box.setParent(owner, box.windowFlags() | Qt::Dialog);
             QObject::connect(owner, &QObject::destroyed, &box,
                              [&box] { box.setParent(nullptr, box.windowFlags()); });
@@ -41,6 +57,10 @@ QAbstractButton *run(QMessageBox &box) {
     if (hook())
         return hook()(box);
     box.exec();
+    // The window manager may hand the keyboard to another window once the
+    // box has gone.
+    if (QWidget *owner = box.parentWidget(); owner && owner->window()->isVisible())
+        SharedWindows::showWindow(owner->window());
     return box.clickedButton();
 }
 
