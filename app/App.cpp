@@ -269,6 +269,8 @@ void App::fileScore(const QString &name, qint32 total) {
     HighScoresWindow *table = showHighScores(false);
     ScoreBoard &scores = m_session.scores();
     const int rank = scores.insert(name, total);
+    // A failed save is told over the table that holds the new row.
+    const Desktop::Owner owner(m_desktop, table);
     scores.save();
     if (rank >= 0)
         Accessibility::announceWhenFocused(table, CongratulationsWindow::rankText(rank));

@@ -180,6 +180,7 @@ void MaintenanceWindow::showEvent(QShowEvent *event) {
 }
 
 void MaintenanceWindow::closeEvent(QCloseEvent *event) {
+    const Desktop::Owner owner(m_desktop, this);
     m_dictionary.save();
     event->accept();
 }
@@ -255,6 +256,8 @@ void MaintenanceWindow::loadFile() {
 }
 
 void MaintenanceWindow::replaceWordsFromChosenFile() {
+    // A failure is told over this window once the file dialog has gone.
+    const Desktop::Owner owner(m_desktop, this);
     const QString title = tr("Select a Text file");
     const QString folder = dialogFolder();
     const QString path = m_desktop.fileToOpen(this, title, folder, dialogFilters());
@@ -273,6 +276,7 @@ void MaintenanceWindow::replaceWordsFromChosenFile() {
 }
 
 void MaintenanceWindow::saveFile() {
+    const Desktop::Owner owner(m_desktop, this);
     const QString folder = dialogFolder();
     const QString path = m_desktop.fileToSave(this, QString(), folder, dialogFilters());
     if (path.isEmpty())

@@ -1,7 +1,7 @@
 // Message boxes and small windows belong to a window, so that the window
-// manager opens them over it: a box to the active window (else the main
-// window), the update check's boxes to the update window, the
-// Congratulations window to the main window without being its child.
+// manager opens them over it: a box to the window whose action it reports,
+// else to the active window (else the main window), the update check's boxes to the update window,
+// the Congratulations window to the main window without being its child.
 #include "testutil.h"
 
 #include "app/App.h"
@@ -12,9 +12,12 @@
 #include "update/UpdateWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QWindow>
 
 using TestUtil::writeBytes;
@@ -93,6 +96,63 @@ private slots:
         QCOMPARE(m_boxes->owners[2].data(), w);
         for (Qt::WindowType type : m_boxes->types)
             QCOMPARE(type, Qt::Dialog);
+    }
+
+    // A failed save or read belongs to the window whose action it reports,
+    // whichever window is active as it is told (a file dialog has just
+    // gone, or the window is closing): Load File and Save File, and the
+    // dictionary saved as it closes, to Maintenance; the name filed, to the
+    // High Scores window that shows it.
+    void failuresBelongToTheWindowWhoseActionTheyReport() {
+        GameWindow *w = openGame();
+        MaintenanceWindow *m = m_program->maintenance();
+        QVERIFY(activate(m));
+        QTemporaryDir files;
+        const QString missing = files.filePath(QStringLiteral("no/such/words.txt"));
+        m_boxes->onOpenFile = [&](QWidget *, const QString &, const QString &) {
+            QApplication::setActiveWindow(w); // the dialog gone, another window has the keys
+            return missing;
+        };
+        m_boxes->onSaveFile = [&](QWidget *, const QString &, const QString &) {
+            QApplication::setActiveWindow(w);
+            return missing;
+        };
+        TestUtil::controls(m).loadFileButton->click();
+        TestUtil::controls(m).saveFileButton->click();
+        QCOMPARE(m_boxes->owners.size(), 2);
+        QCOMPARE(m_boxes->owners[0].data(), m);
+        QCOMPARE(m_boxes->owners[1].data(), m);
+
+        // The dictionary's file has become a folder: the save as the window
+        // closes fails.
+        const QString dictionary = m_config->file(QString::fromLatin1(Storage::DictionaryFile));
+        QVERIFY(QFile::remove(dictionary));
+        QVERIFY(QDir().mkdir(dictionary));
+        m->words().append(QStringLiteral("cat")); // a change to save
+        QApplication::setActiveWindow(w);
+        m->close();
+        QCOMPARE(m_boxes->owners.size(), 3);
+        QCOMPARE(m_boxes->owners[2].data(), m);
+
+        // The same for the score file, as the name is filed.
+        const QString scores = m_config->file(QString::fromLatin1(Storage::ScoresFile));
+        QVERIFY(QFile::remove(scores));
+        QVERIFY(QDir().mkdir(scores));
+        TestUtil::controls(w).startGameButton->click();
+        for (int turn = 1; turn <= 5; ++turn) {
+            TestUtil::controls(w).yourWord->setText(QStringLiteral("cat"));
+            TestUtil::controls(w).enterButton->click();
+            QVERIFY(TestUtil::runOutTurn(w->game()));
+            if (turn < 5)
+                TestUtil::controls(w).startTurnButton->click();
+        }
+        CongratulationsWindow *c = m_program->app.congratulationsWindow();
+        QVERIFY(c);
+        TestUtil::controls(c).nameField->setText(QStringLiteral("Ann"));
+        QApplication::setActiveWindow(w);
+        TestUtil::controls(c).enterButton->click();
+        QCOMPARE(m_boxes->owners.size(), 4);
+        QCOMPARE(m_boxes->owners[3].data(), m_program->app.highScoresWindow());
     }
 
     // With no window active, a box belongs to the main window while it is

@@ -241,6 +241,53 @@ private slots:
             QCOMPARE(m->words().count(), 2);
         }
     }
+
+    // A Save File that fails, after Qt's file dialog: the box belongs to
+    // Maintenance (WM_TRANSIENT_FOR at the X server), and after OK
+    // Maintenance is in front of the game with the keyboard. Then the
+    // dictionary itself cannot be saved as Maintenance closes: that box
+    // belongs to Maintenance too, and the game has the keyboard after it.
+    void failedSavesAreToldOverMaintenance() {
+        open();
+        m_boxes->real = true; // the boxes and Qt's file dialogs show as they are
+        m_program->app.showMaintenance();
+        MaintenanceWindow *m = m_program->app.maintenanceWindow();
+        QVERIFY(m);
+        bringToFront(m);
+        {
+            // A folder that does not exist.
+            FileDialogAnswer dialog(m_config->path() + QStringLiteral("/no/such/words.txt"));
+            BoxAnswer box;
+            box.whileShown = [m](QMessageBox *) { screenshot(m, QStringLiteral("save_failed")); };
+            clickOn(TestUtil::controls(m).saveFileButton);
+            QTRY_VERIFY(box.answered());
+            QVERIFY(box.hadKeyboard);
+            QVERIFY2(box.text.contains(QStringLiteral("could not save")), qPrintable(box.text));
+            QVERIFY2(box.belongsTo(m->winId()), qPrintable(box.owner));
+            QVERIFY(box.closedByReturn);
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), m);
+        QCOMPARE(QApplication::focusWidget()->window(), m);
+        QTRY_VERIFY(stacking().indexOf(m->winId()) > stacking().indexOf(w->winId()));
+        screenshot(m, QStringLiteral("after_save_failed"));
+
+        // The dictionary's file has become a folder.
+        const QString dictionary = m_config->file(QString::fromLatin1(Storage::DictionaryFile));
+        QVERIFY(QFile::remove(dictionary));
+        QVERIFY(QDir().mkdir(dictionary));
+        clickOn(TestUtil::controls(m).newWord);
+        type(QStringLiteral("zebra"));
+        key(QStringLiteral("Return"));
+        QTRY_COMPARE(m->words().count(), 2);
+        BoxAnswer box;
+        const WId maintenanceId = m->winId(); // the window goes
+        key(QStringLiteral("Escape"));        // closes Maintenance, which saves
+        QTRY_VERIFY(box.answered());
+        QVERIFY2(box.text.contains(QStringLiteral("could not save")), qPrintable(box.text));
+        QVERIFY2(box.belongsTo(maintenanceId), qPrintable(box.owner));
+        QTRY_VERIFY(!m_program->app.maintenanceWindow());
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+    }
 };
 
 QTEST_MAIN(TestWindowEdit)

@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -452,26 +451,11 @@ private slots:
         const QString mail = QStringLiteral(TW_AUTHOR_MAIL).remove(QStringLiteral("mailto:"));
         for (const auto &[button, address] :
              {std::pair(ac.emailButton, mail), std::pair(ac.webSiteButton, QString(TW_SITE_URL))}) {
-            QString owner, copied, shown;
-            bool closedByReturn = false;
-            // The box is modal: it is looked at from within its own loop,
-            // once it has the keyboard.
-            QTimer watch;
-            watch.setInterval(100);
-            QObject::connect(&watch, &QTimer::timeout, about, [&] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                if (!box || !box->isActiveWindow())
-                    return;
-                watch.stop();
-                // Whatever is found, the box goes, so the test goes on.
-                const auto closing = qScopeGuard([box] {
-                    if (box->isVisible())
-                        box->reject();
-                });
-                QTest::qWait(300); // the window manager places it
-                shown = box->text();
-                owner = xprop(box, QStringLiteral("WM_TRANSIENT_FOR"));
-                auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QString copied;
+            BoxAnswer box;
+            box.whileShown = [&](QMessageBox *shown) {
+                // The mouse drags over the text; Ctrl+C copies it.
+                auto *label = shown->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
                 QVERIFY(label);
                 const QRect text = label->contentsRect();
                 const QPoint from = toServer(label, label->mapToGlobal(text.topLeft()));
@@ -484,19 +468,17 @@ private slots:
                 copied = QApplication::clipboard()->text();
                 if (address == mail)
                     screenshot(about, QStringLiteral("about_no_mail_program"));
-                key(QStringLiteral("Return")); // OK
-                QTRY_VERIFY(!box->isVisible());
-                closedByReturn = true;
-            });
-            watch.start();
+            };
             clickOn(button);
-            QVERIFY2(shown.endsWith(QStringLiteral("\n\n") + address), qPrintable(shown));
-            QVERIFY2(owner.endsWith(QStringLiteral("0x") + QString::number(about->winId(), 16)),
-                     qPrintable(owner));
+            QVERIFY(box.answered());
+            QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + address), qPrintable(box.text));
+            QVERIFY2(box.belongsTo(about->winId()), qPrintable(box.owner));
             QVERIFY2(copied.contains(address), qPrintable(copied));
-            QVERIFY(closedByReturn);
+            QVERIFY(box.closedByReturn);
             QTRY_COMPARE(QApplication::activeWindow(), about);
         }
+        // Nothing left on the clipboard for a clipboard manager at the end.
+        QApplication::clipboard()->clear();
     }
 };
 

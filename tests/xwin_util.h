@@ -4,12 +4,16 @@
 // windows. Run under Xvfb with a window manager (tests/run_with_wm.sh).
 #include "testutil.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRect>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -150,6 +154,73 @@ private:
     std::function<void()> m_whilePlaying;
     QTimer m_end;
 };
+
+// Answers the next message box the program shows. A box runs a loop of its
+// own while it shows: it is looked at from within that loop, once it has
+// the keyboard (or has waited for it five seconds in vain). Notes its text and the window it
+// belongs to at the X server (WM_TRANSIENT_FOR), lets `whileShown` act on it, then presses Return
+// (its default button). Should that not close it, it is closed, so the test goes on.
+class BoxAnswer : public QObject {
+public:
+    QString text;
+    QString owner;
+    bool hadKeyboard = false;
+    bool closedByReturn = false;
+    std::function<void(QMessageBox *)> whileShown;
+
+    BoxAnswer() {
+        m_poll.setInterval(100);
+        connect(&m_poll, &QTimer::timeout, this, &BoxAnswer::poll);
+        m_poll.start();
+    }
+    bool answered() const { return !m_poll.isActive(); }
+    // Whether the box belonged to the window of that X id.
+    bool belongsTo(WId window) const {
+        return owner.endsWith(QStringLiteral("0x") + QString::number(window, 16));
+    }
+
+private:
+    void poll() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        // A box that never gets the keyboard is a fault, not a reason to
+        // wait for ever.
+        if (!m_shown.isValid())
+            m_shown.start();
+        hadKeyboard = box->isActiveWindow();
+        if (!hadKeyboard && m_shown.elapsed() < 5000)
+            return;
+        m_poll.stop();
+        QTest::qWait(300); // the window manager places it
+        text = box->text();
+        owner = xprop(box, QStringLiteral("WM_TRANSIENT_FOR"));
+        if (whileShown)
+            whileShown(box);
+        if (box->isVisible()) {
+            key(QStringLiteral("Return"));
+            closedByReturn = QTest::qWaitFor([box] { return !box->isVisible(); }, 3000);
+        }
+        if (box->isVisible())
+            box->reject();
+    }
+
+    QTimer m_poll;
+    QElapsedTimer m_shown;
+};
+
+// The program's windows on the screen from the bottom up, as the window
+// manager stacks them (_NET_CLIENT_LIST_STACKING).
+inline QList<WId> stacking() {
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"});
+    p.waitForFinished(5000);
+    QList<WId> ids;
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    for (const QString &id : out.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        ids.append(WId(id.trimmed().toULongLong(nullptr, 16)));
+    return ids;
+}
 
 inline void bringToFront(QWidget *w) {
     QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -33,7 +33,18 @@ bool Desktop::openUrl(const QUrl &url) {
 }
 
 QWidget *Desktop::ownerWindow() const {
+    if (m_named && m_named->isVisible())
+        return m_named->window();
     if (QWidget *active = QApplication::activeWindow())
         return active;
     return m_main && m_main->isVisible() ? m_main.data() : nullptr;
+}
+
+Desktop::Owner::Owner(Desktop &desktop, QWidget *window)
+    : m_desktop(desktop), m_previous(desktop.m_named) {
+    m_desktop.m_named = window;
+}
+
+Desktop::Owner::~Owner() {
+    m_desktop.m_named = m_previous;
 }

@@ -43,10 +43,29 @@ public:
     // the program is active. The application sets it.
     void setMainWindow(QWidget *main) { m_main = main; }
 
-    // The window a message box belongs to: the active window, else the main
-    // window while it is on screen; nullptr when neither is.
+    // The window a message box belongs to: the window an Owner names while
+    // it is on screen, else the active window, else the main window while it
+    // is on screen; nullptr when none is.
     QWidget *ownerWindow() const;
+
+    // While it lives, a box made without a parent belongs to `window`: the
+    // window whose action the box reports, whichever window is active then
+    // (after a file dialog, or while the window closes, the window manager
+    // may not have given the keyboard back to it yet). A null or hidden
+    // window changes nothing.
+    class Owner {
+    public:
+        Owner(Desktop &desktop, QWidget *window);
+        ~Owner();
+        Owner(const Owner &) = delete;
+        Owner &operator=(const Owner &) = delete;
+
+    private:
+        Desktop &m_desktop;
+        QPointer<QWidget> m_previous;
+    };
 
 private:
     QPointer<QWidget> m_main;
+    QPointer<QWidget> m_named; // the innermost living Owner's window
 };

@@ -25,7 +25,14 @@ QAbstractButton *run(Desktop &desktop, QMessageBox &box) {
                              [&box] { box.setParent(nullptr, box.windowFlags()); });
         }
     }
-    return desktop.runBox(box);
+    QAbstractButton *clicked = desktop.runBox(box);
+    // The window manager may hand the keyboard to another window once the
+    // box has gone: the window it belongs to comes back to the front.
+    if (QWidget *owner = box.parentWidget(); owner && owner->window()->isVisible()) {
+        owner->window()->raise();
+        owner->window()->activateWindow();
+    }
+    return clicked;
 }
 
 void show(Desktop &desktop, const QString &text, QWidget *parent) {

@@ -14,7 +14,8 @@ namespace MsgBox {
 enum Result { OK = 1, Cancel = 2 };
 
 // A message with a single OK button and no title. A box without a `parent`
-// belongs to the active window, else to the main window (see run()).
+// belongs to the window a Desktop::Owner names, else to the active window,
+// else to the main window (see run()).
 void show(Desktop &desktop, const QString &text, QWidget *parent = nullptr);
 
 // The clearing confirmation: caution icon, OK and Cancel, Cancel the default
@@ -23,7 +24,8 @@ int confirm(Desktop &desktop, const QString &text, QWidget *parent = nullptr);
 
 // Runs a prepared box on the desktop and returns the button that was
 // clicked, or nullptr when it was closed without one. A box made without a
-// parent gets Desktop::ownerWindow() as its parent.
+// parent gets Desktop::ownerWindow() as its parent. Once the box has gone,
+// the window it belongs to is in front again, with the keyboard.
 QAbstractButton *run(Desktop &desktop, QMessageBox &box);
 
 } // namespace MsgBox
