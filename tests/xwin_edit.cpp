@@ -287,6 +287,9 @@ private slots:
         QVERIFY2(box.belongsTo(maintenanceId), qPrintable(box.owner));
         QTRY_VERIFY(!m_program->app.maintenanceWindow());
         QTRY_COMPARE(QApplication::activeWindow(), w);
+        // The end of the program tells once more that the dictionary could
+        // not be saved: that box is answered without being shown.
+        m_boxes->real = false;
     }
 };
 

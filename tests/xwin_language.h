@@ -198,20 +198,4 @@ inline void typeText(const QString &text) {
     QTest::qWait(100);
 }
 
-// Types a text into `field`, which has the keyboard focus, until the field
-// holds it (three tries). For a letter its keyboard layout lacks, xdotool
-// maps the letter to a spare key for a moment; a program that reads the key
-// after the mapping was undone gets no letter (a race of the test's typing,
-// not of the program). The field is emptied before each new try.
-inline bool typeInto(QLineEdit *field, const QString &text) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (attempt > 0)
-            field->clear();
-        typeText(text);
-        if (QTest::qWaitFor([&] { return field->text() == text; }, 3000))
-            return true;
-    }
-    return false;
-}
-
 } // namespace XWin

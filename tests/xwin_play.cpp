@@ -377,8 +377,7 @@ private slots:
                      QStringLiteral("Your score of 13 is in the top ten."));
             if (player == QStringLiteral("Zoë"))
                 screenshot(w, QStringLiteral("name_prompt_second_player"));
-            type(player);
-            QTRY_COMPARE(p.nameField->text(), player);
+            QVERIFY(typeInto(p.nameField, player));
             clickOn(p.enterButton);
             QTRY_COMPARE(m_program->session.scores().lastFiledName(), player);
         }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRect>
@@ -81,6 +82,22 @@ inline void clickOn(const QWidget *w) {
 inline void type(const QString &text) {
     QVERIFY(xdotool({"type", "--delay", "40", text}));
     QTest::qWait(100);
+}
+
+// Types a text into `field`, which has the keyboard focus, until the field
+// holds it (three tries). For a letter its keyboard layout lacks, xdotool
+// maps the letter to a spare key for a moment; a program that reads the key
+// after the mapping was undone gets no letter (a race of the test's typing,
+// not of the program). The field is emptied before each new try.
+inline bool typeInto(QLineEdit *field, const QString &text) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0)
+            field->clear();
+        type(text);
+        if (QTest::qWaitFor([&] { return field->text() == text; }, 3000))
+            return true;
+    }
+    return false;
 }
 
 inline void key(const QString &name) {
