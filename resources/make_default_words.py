@@ -107,7 +107,7 @@ lexers liveware mailbomb masc misc mkay modulo munged mungs nagware natl newline
 notwork nybble pairwise payware piing pres pron pwned pwning pwns ques quine recd regexp regexps
 reorg reorged reorging reorgs resp secy segfault serer sises snarf stdio subj sysadmin sysop sysops
 tarball tbsp telnet treas ttys vars videotex vols warez wkly xref xrefs xterm
-""")
+""") | {w.lower() for w in ("SPEC",)}  # written in capitals, compared in lower case
 
 # Words of the small and regular lists that a player would hardly know:
 # obscure, archaic, dialect, technical or odd forms.  Read by hand.
@@ -285,7 +285,7 @@ sidereal signally silenter silvan sims sincerer sinecure sissier sissiest situ s
 slaver sleeks sleeted slier sliest sloes sloven slue slued slues sluing slumdog slyer slyest smirch
 smoothes smoothy smuggest snaffle snailed snarfs snider snidest snifter snits snowshed snugging
 snugs soberer soberest solaria solecism solemner sols sombrely sooth sophism sophist sottish sough
-soughs souping souse souses sousing spake sparer sparest spates spec specie spieled spinet spiraea
+soughs souping souse souses sousing spake sparer sparest spates specie spieled spinet spiraea
 spirea spited splats splodge spoor spoors spored sprier spriest sprucest spryer spryest spumed
 spumes spumone spumoni squabs squinter stabler stablest staccati staider staidest staidly stancher
 starrier steads sterna stiles stillest stolider stonier stoniest straiten strop strophe strops
