@@ -2,6 +2,7 @@
 
 #include "app/MenuBars.h"
 #include "app/Session.h"
+#include "common/core/language.h"
 #include "common/widgets/accessibility.h"
 #include "common/widgets/desktop.h"
 #include "common/widgets/filemessages.h"
@@ -48,6 +49,7 @@ App::App(Session &session, const Seams &seams)
     m_game = new Game(
         &m_session.preferences(), [&dictionary] { return &dictionary.words().packed(); },
         [&scores] { return scores.tenthScore(); }, seams.clock, seams.sounds, this);
+    m_game->setLetterFolding(LetterFolding::forLanguage(Language::current()));
     connect(&m_session.preferences(), &Preferences::soundOnChanged, this, [this] {
         m_soundKnown = true;
         updateSoundChecks();

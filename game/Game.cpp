@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include "common/core/language.h"
 #include "common/core/packedlines.h"
 #include "common/widgets/sound.h"
 #include "game/Preferences.h"
@@ -215,8 +214,7 @@ bool Game::startTurn() {
 Game::Verdict Game::enterWord(const QString &entry) {
     if (!allows(Command::EnterWord))
         return Verdict::NoTurn;
-    const Verdict verdict =
-        checkEntry(entry, m_scramble, m_word, LetterFolding::forLanguage(Language::current()));
+    const Verdict verdict = checkEntry(entry, m_scramble, m_word, m_folding);
     if (verdict != Verdict::Correct) {
         emit message(bannerText(verdict));
         return verdict;

@@ -142,6 +142,10 @@ public:
     // drawn ("straße" typed "strasse" scores 16).
     static qint32 pointsFor(const QString &word);
 
+    // The letters a player may type otherwise in the language played
+    // (LetterFolding::forLanguage); none unless set.
+    void setLetterFolding(LetterFolding folding) { m_folding = std::move(folding); }
+
     // Where the words come from: the dictionary's rows as they are now, or
     // nullptr when there are none.
     using WordSource = std::function<const PackedLines *()>;
@@ -238,6 +242,7 @@ private:
     Waiting m_waiting = Waiting::Nothing;
     // Start Game or End Game, asked for while the end of a turn played out.
     std::optional<Command> m_deferred;
+    LetterFolding m_folding;
 
     Phase m_phase = Phase::Idle;
     QString m_word;
