@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <thread>
 
@@ -38,10 +37,8 @@ int removeLeftovers() {
     // that file's name; a link that leads nowhere has no such place.
     for (const QString &name : names) {
         const QByteArray path = QFile::encodeName(folder + u'/' + name);
-        struct stat link;
-        char target[PATH_MAX];
-        if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode) ||
-            !::realpath(path.constData(), target))
+        QByteArray target = path;
+        if (!TextFile::savedThrough(target) || target == path)
             continue;
         const QFileInfo resolved(QFile::decodeName(target));
         removed += TextFile::removeLeftovers(resolved.absolutePath(), {resolved.fileName()});

@@ -279,6 +279,17 @@ static int writeAll(int fd, const QByteArray &bytes) {
 // replace the link itself. Here each step is a system call whose failure is
 // checked and named from errno, and any failure removes the temporary file
 // and leaves the old file as it was.
+bool savedThrough(QByteArray &path) {
+    struct stat link;
+    if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return true;
+    char resolved[PATH_MAX];
+    if (!::realpath(path.constData(), resolved))
+        return false;
+    path = resolved;
+    return true;
+}
+
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
     const auto fail = [error](const QString &reason) {
         if (error)
@@ -302,13 +313,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
             return fail(tr("It is not an ordinary file."));
         // Through a link, the file it leads to is replaced, in its own
         // folder (where the rename stays on one file system); the link stays.
-        struct stat link;
-        if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
-            char resolved[PATH_MAX];
-            if (!::realpath(target.constData(), resolved))
-                return fail(qt_error_string(errno));
-            target = resolved;
-        }
+        if (!savedThrough(target))
+            return fail(qt_error_string(errno));
         // A file made read-only stays as it is; a read-only file system is
         // named as such.
         if (::access(target.constData(), W_OK) != 0) {

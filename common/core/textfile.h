@@ -80,6 +80,12 @@ Presence presence(const QString &path, QString *reason = nullptr);
 // takes only files named so.
 inline constexpr char TemporaryMark[] = ".tumblewick-save-";
 
+// Where a save of `path` writes when `path` is a symbolic link: the file the
+// link leads to, resolved (saves go beside it, and the link stays). `path`
+// itself when it is no link. False, with errno set, when the link cannot be
+// followed.
+bool savedThrough(QByteArray &path);
+
 // Replaces the file atomically with `bytes`: they go to a temporary file
 // beside it ("<name>.tumblewick-save-XXXXXX"), which is synced and renamed
 // over the old file; then the folder is synced, so the new name survives a
